@@ -1,0 +1,20 @@
+// The eight languages. A topic file maps each term to `t(...)`, one text per language.
+local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietnamese', 'Russian', 'Spanish'];
+
+{
+  names: names,
+
+  t(en, zh, tw, ko, ja, vi, ru, es):: {
+    English: en,
+    Chinese: zh,
+    Chinese_tw: tw,
+    Korean: ko,
+    Japanese: ja,
+    Vietnamese: vi,
+    Russian: ru,
+    Spanish: es,
+  },
+
+  // A translation built from others: `compose(language)` gives the text in one language.
+  each(compose):: { [language]: compose(language) for language in names },
+}
