@@ -1,0 +1,38 @@
+// The game's one window: its OpenGL ES 3 context, its input and the pace of its frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/input.h"
+
+struct WindowOptions {
+  std::string title;
+  int width = 1334;
+  int height = 750;
+  // Never seen, and needs no display: for screenshots.
+  bool offscreen = false;
+};
+
+class Window {
+ public:
+  // Fails with a one-line message when there is no display or no OpenGL ES 3.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  // In pixels.
+  Vec2 size() const;
+  // What has happened since the last call.
+  std::vector<InputEvent> PollEvents();
+  // Shows what was drawn.
+  void Present();
+  // Sleeps until the next frame is due at the application's target rate. Returns the real seconds since it
+  // last returned.
+  float WaitForNextFrame();
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> _state;
+};

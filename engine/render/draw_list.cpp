@@ -1,0 +1,59 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/base/log.h"
+
+namespace {
+
+constexpr Rect kDefaultView{{-667, -375}, {667, 375}};
+
+}  // namespace
+
+DrawList::DrawList() { Reset(kDefaultView, 1); }
+
+void DrawList::Reset(const Rect& view, float pixelsPerUnit) {
+  _view = view;
+  _pixelsPerUnit = pixelsPerUnit;
+  _clips.assign(1, _view);
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+}
+
+void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv, const Brush& brush) {
+  const std::array<TexturedPoint, 4> corners{{{{rect.min.x, rect.max.y}, uv.min},
+                                              {rect.max, {uv.max.x, uv.min.y}},
+                                              {{rect.max.x, rect.min.y}, uv.max},
+                                              {rect.min, {uv.min.x, uv.max.y}}}};
+  AddPolygon(transform, corners, brush);
+}
+
+void DrawList::AddPolygon(const Affine& transform, std::span<const TexturedPoint> points,
+                          const Brush& brush) {
+  if (points.size() < 3 || brush.color.a <= 0 || clip().empty()) return;
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  const auto triangles = static_cast<uint32_t>(points.size() - 2);
+  BatchFor(brush).indexCount += 3 * triangles;
+  for (const TexturedPoint& point : points) {
+    _vertices.push_back({transform * point.position, point.uv, brush.color});
+  }
+  for (uint32_t corner = first + 1; corner <= first + triangles; ++corner) {
+    for (const uint32_t index : {first, corner, corner + 1}) _indices.push_back(index);
+  }
+}
+
+void DrawList::PushClip(const Rect& clip) { _clips.push_back(_clips.back().Intersection(clip)); }
+
+void DrawList::PopClip() {
+  if (_clips.size() == 1) Fail("PopClip without PushClip");
+  _clips.pop_back();
+}
+
+DrawList::Batch& DrawList::BatchFor(const Brush& brush) {
+  const bool continues = !_batches.empty() && _batches.back().texture == brush.texture &&
+                         _batches.back().grey == brush.grey && _batches.back().clip == clip();
+  if (!continues)
+    _batches.push_back({brush.texture, brush.grey, clip(), static_cast<uint32_t>(_indices.size())});
+  return _batches.back();
+}

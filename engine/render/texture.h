@@ -1,0 +1,54 @@
+// A picture to draw from. Its pixels are fetched only when the renderer needs them and are not kept, so a
+// headless run decodes nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/base/math.h"
+
+// Rows from the top down, with no padding. So uv (0, 0) is a picture's top left corner.
+using Pixels = std::vector<uint8_t>;
+
+class Texture {
+ public:
+  // Gives red, green, blue and alpha bytes, premultiplied.
+  using Decoder = std::function<Pixels()>;
+
+  // A picture, drawn with mipmaps. Leave 8 clear pixels between the sprites of an atlas.
+  Texture(int width, int height, Decoder decoder)
+      : _width(width), _height(height), _decoder(std::move(decoder)) {}
+  // A clear mask of one byte of coverage to the pixel, drawn as white and filled in by Paint.
+  Texture(int width, int height) : _width(width), _height(height) {}
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  Vec2 size() const { return {_width, _height}; }
+  bool isMask() const { return !_decoder; }
+
+  struct Patch {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    Pixels coverage;
+  };
+
+  void Paint(Patch patch) { _patches.push_back(std::move(patch)); }
+
+ private:
+  friend class TextureStore;
+
+  int _width;
+  int _height;
+  Decoder _decoder;
+  mutable std::vector<Patch> _patches;  // Not yet taken by a renderer.
+  // Its end tells a renderer to free its copy.
+  std::shared_ptr<const char> _life = std::make_shared<char>();
+};
