@@ -13,7 +13,7 @@ void SetPaused(bool paused);
 
 }  // namespace Audio
 
-// An Ogg Vorbis file in memory. A short one is decoded when first heard; a long one is streamed.
+// An Ogg Vorbis file in memory. Played once, it is decoded when first heard; looped, it is streamed.
 class AudioBuffer {
  public:
   AudioBuffer(std::string name, std::string ogg);
@@ -30,7 +30,7 @@ class AudioBuffer {
   mutable std::unique_ptr<Decoded> _decoded;
 };
 
-// Plays one buffer at a time, and falls silent when destroyed. Only one voice streams at once: the latest.
+// Plays one buffer at a time, and falls silent when destroyed. Only one voice loops at once: the latest.
 class Voice {
  public:
   Voice() = default;
@@ -51,7 +51,8 @@ class Voice {
   int starts() const { return _starts; }
 
  private:
-  void Sound(bool loop);
+  void StartStream();
+  void StartChannel();
 
   std::shared_ptr<const AudioBuffer> _buffer;
   float _volume = 1;

@@ -1,0 +1,109 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/device/application.h"
+#include "engine/device/input_translator.h"
+#include "engine/device/owned.h"
+#include "engine/device/sdl_subsystem.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kMinWidth = 320;
+constexpr int kMinHeight = 180;
+
+void SetHints(const WindowOptions& options) {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // SDL turns an interrupt into a quit event, which nobody reads from an offscreen window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// With no display, SDL settles of its own accord for a driver that shows nothing.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
+}
+
+SDL_Window* CreateWindow(const WindowOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  const Uint32 look = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          options.width, options.height, SDL_WINDOW_OPENGL | look);
+}
+
+Vec2 Measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
+  int width = 0;
+  int height = 0;
+  query(window, &width, &height);
+  return {width, height};
+}
+
+void ApplySleepTimeout() {
+  Application::sleepTimeout() == Application::kNeverSleep ? SDL_DisableScreenSaver()
+                                                          : SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+struct Window::State {
+  SdlSubsystem video{SDL_INIT_VIDEO};
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<void, SDL_GL_DeleteContext> context;
+  InputTranslator input;
+  SteadyClock::time_point frameStart = SteadyClock::now();
+  SteadyClock::time_point frameDue = frameStart;
+};
+
+Window::Window(const WindowOptions& options) {
+  SetHints(options);
+  _state = std::make_unique<State>();
+  if (!_state->video.running() || FellBackToNoDisplay()) Fail("there is no display to open a window on");
+  _state->window.reset(CreateWindow(options));
+  if (!_state->window) Fail("cannot open a window: {}", SDL_GetError());
+  _state->context.reset(SDL_GL_CreateContext(_state->window.get()));
+  if (!_state->context) Fail("cannot draw with OpenGL ES 3: {}", SDL_GetError());
+  if (options.offscreen) return;
+  SDL_SetWindowMinimumSize(_state->window.get(), kMinWidth, kMinHeight);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Vec2 Window::size() const { return Measure(_state->window.get(), SDL_GL_GetDrawableSize); }
+
+std::vector<InputEvent> Window::PollEvents() {
+  ApplySleepTimeout();
+  std::vector<InputEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    _state->input.SetWindowSize(Measure(_state->window.get(), SDL_GetWindowSize), size());
+    if (const auto translated = _state->input.Translate(event)) events.push_back(*translated);
+  }
+  return events;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_state->window.get()); }
+
+// Frames fall due on a steady beat, so oversleeping does not add up; a late frame moves the beat.
+float Window::WaitForNextFrame() {
+  const auto period = SteadyClock::duration(std::chrono::seconds(1)) / Application::targetFrameRate();
+  _state->frameDue = std::max(_state->frameDue + period, SteadyClock::now());
+  std::this_thread::sleep_until(_state->frameDue);
+  const auto previous = std::exchange(_state->frameStart, SteadyClock::now());
+  return std::chrono::duration<float>(_state->frameStart - previous).count();
+}

@@ -1,0 +1,84 @@
+#include "engine/render/renderer.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/base/log.h"
+#include "engine/device/window.h"
+#include "engine/render/sprite_program.h"
+#include "engine/render/texture_store.h"
+
+namespace {
+
+constexpr int kChannels = 4;
+
+void Clear(glm::ivec2 size) {
+  glViewport(0, 0, size.x, size.y);
+  glScissor(0, 0, size.x, size.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClipTo(const Rect& clip, const Rect& view, Vec2 size) {
+  const glm::ivec2 min = glm::round((clip.min - view.min) / view.size() * size);
+  const glm::ivec2 max = glm::round((clip.max - view.min) / view.size() * size);
+  glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+void FlipRows(Pixels& pixels, ptrdiff_t rowBytes) {
+  for (auto top = pixels.begin(), end = pixels.end(); end - top > rowBytes;
+       top += rowBytes, end -= rowBytes) {
+    std::swap_ranges(top, top + rowBytes, end - rowBytes);
+  }
+}
+
+void AppendToStream(void* stream, void* bytes, int count) {
+  static_cast<std::ostream*>(stream)->write(static_cast<const char*>(bytes), count);
+}
+
+}  // namespace
+
+struct Renderer::State {
+  explicit State(const Window& window) : window(window) {}
+
+  const Window& window;
+  SpriteProgram program;
+  TextureStore textures;
+};
+
+Renderer::Renderer(const Window& window) : _state(std::make_unique<State>(window)) {
+  glEnable(GL_SCISSOR_TEST);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list) {
+  const Vec2 size = _state->window.size();
+  _state->textures.FreeUnused();
+  Clear(size);
+  _state->program.Load(list);
+  for (const DrawList::Batch& batch : list.batches()) {
+    _state->textures.Bind(batch.texture);
+    ClipTo(batch.clip, list.view(), size);
+    _state->program.Draw(batch);
+  }
+}
+
+Pixels Renderer::ReadPixels() const {
+  const glm::ivec2 size = _state->window.size();
+  const ptrdiff_t rowBytes = ptrdiff_t{kChannels} * size.x;
+  Pixels pixels(rowBytes * size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  FlipRows(pixels, rowBytes);
+  return pixels;
+}
+
+void Renderer::Capture(const std::string& file) const {
+  const glm::ivec2 size = _state->window.size();
+  std::ofstream stream(file, std::ios::binary);
+  const bool encoded = stbi_write_png_to_func(AppendToStream, static_cast<std::ostream*>(&stream), size.x,
+                                              size.y, kChannels, ReadPixels().data(), 0);
+  if (!encoded || !stream.flush()) Fail("cannot write the picture {}", file);
+}
