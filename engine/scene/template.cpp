@@ -112,7 +112,8 @@ class Builder {
   }
 
   void AddComponent(GameObject& object, const std::string& name, const json& values) const {
-    const ComponentType* type = ComponentRegistry::Find(name);
+    // A label, as in "Class#label", lets an object carry several of one class.
+    const ComponentType* type = ComponentRegistry::Find(name.substr(0, name.find('#')));
     if (!type) Fail("{}: unknown component {}", object.path(), name);
     FieldList list;
     object.AddComponent(*type)->DeclareFields(list);
