@@ -39,6 +39,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in the scene.
   bool live() const { return _live; }
+  // Lets a higher floor pick out its own classes without a cast, in walks that run every frame.
+  uint8_t role() const { return _role; }
 
   // A routine is a task that also ends when the object is deactivated.
   void StartRoutine(Task<> routine);
@@ -51,6 +53,8 @@ class Component : public Object {
   virtual void Update(float /*deltaTime*/) {}
 
  protected:
+  void SetRole(uint8_t role) { _role = role; }
+
   // Once, when the object is first active in the scene. Children come before their parents.
   virtual void Created() {}
   // Whenever the component turns live.
@@ -76,6 +80,7 @@ class Component : public Object {
   GameObject* _object = nullptr;
   const ComponentType* _type = nullptr;
   std::vector<Task<>> _routines;
+  uint8_t _role = 0;
   bool _enabled = true;
   bool _live = false;
   bool _created = false;
