@@ -10,12 +10,14 @@
 #include "engine/scene/field_list.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/task.h"
+#include "engine/scene/type_handle.h"
 
 class Component;
 class GameObject;
 
 // How to make a component of one class.
 struct ComponentType {
+  TypeHandle handle;
   std::unique_ptr<Component> (*make)();
   bool updates;
 
@@ -30,6 +32,8 @@ class Component : public Object {
   // The same object, for code that runs many times a frame.
   GameObject& object() const { return *_object; }
   const ComponentType& componentType() const { return *_type; }
+  // Its run-time class.
+  TypeHandle GetType() const { return _type->handle; }
 
   // Another component of the same object, or an empty Ref.
   template <class T>
@@ -94,7 +98,8 @@ const ComponentType& ComponentType::Of() {
   constexpr bool kInheritsUpdate = requires {
     { &T::Update } -> std::same_as<void (Component::*)(float)>;
   };
-  static constexpr ComponentType kType{[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+  static constexpr ComponentType kType{TypeHandle::Of<T>(),
+                                       []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                                        !kInheritsUpdate};
   return kType;
 }
@@ -106,6 +111,11 @@ void Register(std::string_view name, const ComponentType& type);
 template <class T>
 void Register(std::string_view name) {
   Register(name, ComponentType::Of<T>());
+}
+// Under the class's own name.
+template <class... Components>
+void RegisterAll() {
+  (Register<Components>(TypeHandle::Of<Components>().name()), ...);
 }
 const ComponentType* Find(std::string_view name);
 

@@ -1,0 +1,3 @@
+#include "client/components.h"
+
+void RegisterClientComponents() {}

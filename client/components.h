@@ -1,0 +1,4 @@
+// The framework's components that templates may name.
+#pragma once
+
+void RegisterClientComponents();
