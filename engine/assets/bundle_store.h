@@ -1,7 +1,6 @@
 // The files of one package: those that shipped with the program, and those that updates have brought.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,12 +9,10 @@
 
 #include "engine/assets/decryption_service.h"
 #include "engine/assets/manifest.h"
+#include "engine/render/texture.h"
 
 class BundleStore {
  public:
-  // Unpacks one bundle; fails, naming the file. It may outlive the store.
-  using Reader = std::function<std::string()>;
-
   // A store of nothing.
   BundleStore() = default;
   // Fails, naming the file, when the shipped manifest cannot be read. `downloads` may be empty.
@@ -24,7 +21,10 @@ class BundleStore {
 
   const Manifest& manifest() const { return _manifest; }
   std::string PathOf(const BundleInfo& bundle) const;
-  Reader ReaderOf(const BundleInfo& bundle) const;
+  // Fails, naming the file, when it is missing or damaged.
+  std::string Read(const BundleInfo& bundle) const;
+  // It may outlive the store. A damaged page is logged when first drawn, and stays clear.
+  std::shared_ptr<const Texture> OpenPage(const PageInfo& page) const;
 
   // An update is staged, and takes the installed version's place only when all of it is here.
 
@@ -52,3 +52,6 @@ class BundleStore {
   Manifest _manifest;
   std::optional<Update> _staged;
 };
+
+// Makes `manifest` the version that `folder` holds. Its bundles must be there already.
+void WriteManifest(const Manifest& manifest, const std::string& folder);

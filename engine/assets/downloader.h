@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct UpdateResult {
   std::string version;  // The remote one.
 
   bool succeeded() const { return error.empty(); }
+
+  // Runs `step`, which gives the version or fails.
+  static UpdateResult Of(const std::function<std::string()>& step);
 };
 
 // Its destruction abandons the download; the files that have arrived need not be fetched again.
@@ -40,8 +44,8 @@ class Downloader : public Object {
   struct Transfer;
 
   Transfer Start(const BundleInfo& bundle, int attempt) const;
-  // Empty when the answer is the bundle, and is saved.
-  std::string Store(const Transfer& transfer) const;
+  // Saves the bundle when it is in, and tries again after a failure. Gives the error of a file given up.
+  std::string Advance(Transfer& transfer) const;
 
   Package& _package;
   std::vector<BundleInfo> _bundles;

@@ -46,6 +46,8 @@ struct Manifest {
   std::vector<BundleInfo> bundles() const;
 };
 
+std::string PageBundleName(std::string_view asset, size_t page);
+
 // A package's folder, shipped, downloaded or on a server, holds these two files and the bundles.
 inline constexpr std::string_view kVersionFileName = "version.txt";
 std::string ManifestFileName(std::string_view version);

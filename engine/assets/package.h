@@ -13,6 +13,7 @@
 #include "engine/assets/asset_handle.h"
 #include "engine/assets/bundle_store.h"
 #include "engine/assets/downloader.h"
+#include "engine/device/http.h"
 #include "engine/scene/template.h"
 
 struct PackageParameters {
@@ -76,7 +77,8 @@ class Package {
   ResourcePtr Find(std::string_view kind, std::string_view name);
   ResourcePtr FindSprite(std::string_view path);
   ResourcePtr Decode(const std::string& name, const AssetInfo& info);
-  std::string UrlOf(std::string_view fileName) const;
+  HttpRequest Fetch(std::string_view fileName, std::chrono::milliseconds timeout) const;
+  const std::string& BodyOf(const HttpRequest& finished) const;
   void InstallUpdate();
 
   std::string _name;
@@ -86,7 +88,7 @@ class Package {
   std::map<std::string, ResourcePtr, std::less<>> _added;
   std::vector<ResourcePtr> _templates;  // Refs into a template do not hold it, so it stays for good.
   std::set<std::string> _decoding;
-  std::set<std::string, std::less<>> _damaged;
+  std::set<std::string> _reported;  // The failures that have been logged.
 };
 
 namespace Packages {

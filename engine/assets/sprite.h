@@ -34,8 +34,10 @@ struct Sprite : Resource {
 class SpriteAtlas : public Resource, public std::enable_shared_from_this<SpriteAtlas> {
  public:
   static constexpr std::string_view kKind = "atlas";
-  // The sprite "common/frame" is in the asset "atlas_common".
   static constexpr std::string_view kNamePrefix = "atlas_";
+
+  // "common/frame" gives the asset "atlas_common" and its sprite "frame".
+  static std::pair<std::string, std::string_view> Locate(std::string_view path);
 
   explicit SpriteAtlas(std::vector<Sprite> sprites);
 
