@@ -19,6 +19,7 @@ void DrawList::Reset(const Rect& view, float pixelsPerUnit) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _retained.clear();
 }
 
 void DrawList::AddQuad(const Affine& transform, const Rect& rect, const Rect& uv, const Brush& brush) {

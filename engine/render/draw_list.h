@@ -55,6 +55,9 @@ class DrawList {
   void PushClip(const Rect& clip);
   void PopClip();
 
+  // Keeps a texture's owner alive until the list is emptied.
+  void Retain(std::shared_ptr<const void> owner) { _retained.push_back(std::move(owner)); }
+
   const Rect& view() const { return _view; }
   float pixelsPerUnit() const { return _pixelsPerUnit; }
   const Rect& clip() const { return _clips.back(); }
@@ -73,4 +76,5 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
+  std::vector<std::shared_ptr<const void>> _retained;
 };

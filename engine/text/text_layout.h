@@ -65,7 +65,7 @@ class TextLayout {
   std::vector<Glyph> _glyphs;
   Vec2 _size{0};
   float _fontSize = 0;
-  float _outlineWidth = 0;
+  float _outlineEms = 0;
   Color _outlineColor{0};
   int _lineCount = 0;
   bool _fits = true;

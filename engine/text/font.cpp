@@ -1,0 +1,127 @@
+#include "engine/text/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
+
+#include "engine/base/log.h"
+#include "engine/device/owned.h"
+
+namespace {
+
+constexpr float kSubpixels = 64;
+
+using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
+
+// FreeType converts a glyph by replacing it, and keeps the old one when it fails.
+template <class Conversion>
+bool Convert(OwnedGlyph& glyph, Conversion conversion) {
+  FT_Glyph converted = glyph.release();
+  const FT_Error error = conversion(&converted);
+  glyph.reset(converted);
+  return error == 0;
+}
+
+// Unhinted, since text moves and scales freely.
+OwnedGlyph LoadOutline(FT_Face face, unsigned index, int emPixels) {
+  FT_Glyph glyph = nullptr;
+  FT_Set_Pixel_Sizes(face, 0, emPixels);
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
+    FT_Get_Glyph(face->glyph, &glyph);
+  return OwnedGlyph(glyph);
+}
+
+void Grow(OwnedGlyph& glyph, FT_Stroker stroker, float pixels) {
+  FT_Stroker_Set(stroker, static_cast<FT_Fixed>(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                 FT_STROKER_LINEJOIN_ROUND, 0);
+  Convert(glyph, [&](FT_Glyph* outline) { return FT_Glyph_StrokeBorder(outline, stroker, false, true); });
+}
+
+GlyphImage Render(OwnedGlyph glyph) {
+  const auto toBitmap = [](FT_Glyph* outline) {
+    return FT_Glyph_To_Bitmap(outline, FT_RENDER_MODE_NORMAL, nullptr, true);
+  };
+  if (!Convert(glyph, toBitmap)) return {};
+  const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+  const FT_Bitmap& bitmap = rendered.bitmap;
+  GlyphImage image{rendered.left, rendered.top, static_cast<int>(bitmap.width),
+                   static_cast<int>(bitmap.rows)};
+  for (ptrdiff_t y = 0; y < image.height; ++y) {
+    const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+    image.coverage.insert(image.coverage.end(), row, row + image.width);
+  }
+  return image;
+}
+
+}  // namespace
+
+struct Font::Faces {
+  void OpenShaper() {
+    const Owned<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
+    shaper.reset(hb_font_create(face.get()));
+    unitsPerEm = static_cast<float>(hb_face_get_upem(face.get()));
+  }
+
+  void OpenRasterizer() {
+    FT_Library newLibrary = nullptr;
+    FT_Face newFace = nullptr;
+    FT_Stroker newStroker = nullptr;
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
+    const bool failed = FT_Init_FreeType(&newLibrary) || FT_Stroker_New(newLibrary, &newStroker) ||
+                        FT_New_Memory_Face(newLibrary, bytes, static_cast<FT_Long>(file.size()), 0, &newFace);
+    library.reset(newLibrary);
+    stroker.reset(newStroker);
+    rasterizer.reset(newFace);
+    if (failed) Fail("not a font file");
+  }
+
+  std::string file;
+  Owned<hb_font_t, hb_font_destroy> shaper;
+  float unitsPerEm = 0;
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
+  Owned<FT_FaceRec, FT_Done_Face> rasterizer;
+};
+
+Font::Font(std::string file) : _faces(std::make_unique<Faces>()) {
+  _faces->file = std::move(file);
+  _faces->OpenRasterizer();
+  _faces->OpenShaper();
+}
+
+Font::~Font() = default;
+
+bool Font::HasGlyph(char32_t character) const {
+  hb_codepoint_t index = 0;
+  return hb_font_get_nominal_glyph(_faces->shaper.get(), character, &index);
+}
+
+void Font::Shape(std::u32string_view text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) const {
+  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
+                      static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  // Left open, the language would be the desktop's, and pick other forms than the face's own.
+  hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
+  hb_buffer_guess_segment_properties(buffer.get());
+  hb_shape(_faces->shaper.get(), buffer.get(), nullptr, 0);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  const float em = _faces->unitsPerEm;
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back({this, infos[i].codepoint, infos[i].cluster,
+                      static_cast<float>(positions[i].x_advance) / em,
+                      Vec2(positions[i].x_offset, positions[i].y_offset) / em});
+  }
+}
+
+GlyphImage Font::Rasterize(unsigned index, int emPixels, float outlinePixels) const {
+  OwnedGlyph glyph = LoadOutline(_faces->rasterizer.get(), index, emPixels);
+  if (!glyph) return {};
+  if (outlinePixels > 0) Grow(glyph, _faces->stroker.get(), outlinePixels);
+  return Render(std::move(glyph));
+}

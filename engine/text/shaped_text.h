@@ -1,0 +1,36 @@
+// A text's glyphs in one long row, with the places where it may break. Lengths are in ems, so one shaping
+// serves every font size.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/font.h"
+
+class ShapedText {
+ public:
+  // Glyphs from `begin` up to `end`. Blanks at its end take no width.
+  struct Line {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+    bool cutsWord = false;
+  };
+
+  // The characters must outlive it. In a run with no fonts, glyphs have made-up advances.
+  explicit ShapedText(std::u32string_view characters);
+
+  // A word wider than a line is cut.
+  std::vector<Line> BreakLines(float maxWidth) const;
+
+  const ShapedGlyph& glyph(size_t index) const { return _glyphs[index]; }
+  bool IsBlank(size_t glyph) const;
+
+ private:
+  Line LineFrom(size_t begin, float maxWidth) const;
+  char BreakAfter(size_t glyph) const;
+
+  std::u32string_view _characters;
+  std::vector<ShapedGlyph> _glyphs;
+  std::vector<char> _breaks;  // After each character.
+};
