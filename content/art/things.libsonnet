@@ -36,7 +36,7 @@ local starShape = 'M-5-39q5-8 10 0l10 19 21 4q9 2 3 9L24 9l3 22q1 9-8 6L0 27l-19
   hourglass: inked('M-21-32c0 20 15 24 15 32s-15 12-15 32h42C21 12 6 8 6 0s15-12 15-32z', c.ice.base)
              + flat('M-14-17h28L1-1v15l16 16h-34l16-16V-1z', c.orange.base)
              + solid(box(-29, -42, 58, 12, 6), c.wood, light=[0, -3]) + solid(box(-29, 30, 58, 12, 6), c.wood, light=[0, -3]),
-  question: pen.cord('M-14-16c0-20 30-20 29-1C14-6 0-7 0 7M0 27v.1', c.cream.base, 10),
+  question: pen.cord('M-14-16c0-20 30-20 29-1C14-6 0-7 0 7M0 27v.1', c.gold.light, 11),
   packet(tone, picture):
     solid('M-32-42l8 4 8-4 8 4 8-4 8 4 8-4 8 4 8-4v78q0 6-6 6h-52q-6 0-6-6z', tone, line('M-26-29h52', tone.light, 2.5) + line('M-16 33h32', tone.light), [-4, -3])
     + inked(disc(0, 1, 24), c.cream.base, 3) + picture,
