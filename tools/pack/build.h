@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Build {
   // Works until no job is left, and hands over what was made since the last call.
   Products Finish();
 
+  // Runs `step` here and now, and reports its failure.
+  void Try(const std::string& source, const Action& step);
   void Report(const std::string& source, std::string_view error);
   // Each as "source: error", in order.
   std::vector<std::string> errors() const;
@@ -44,7 +47,7 @@ class Build {
   std::deque<Action> _queue;
   int _unfinished = 0;
   Products _products;
-  std::vector<std::string> _errors;
+  std::set<std::string> _errors;
 };
 
 }  // namespace Pack

@@ -1,0 +1,2 @@
+// The look of what is locked or cannot be afforded.
+{ grey: true }
