@@ -4,9 +4,9 @@
 #include <zstd.h>
 
 #include <array>
-#include <memory>
 
 #include "engine/base/log.h"
+#include "engine/device/owned.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ Bytes DecompressAs(std::string_view frame) {
 }  // namespace
 
 std::string Compress(std::string_view bytes, int level) {
-  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  const Owned<ZSTD_CCtx, ZSTD_freeCCtx> context(ZSTD_createCCtx());
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
   ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
   std::string frame(ZSTD_compressBound(bytes.size()), '\0');

@@ -4,28 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/base/log.h"
+#include "engine/device/owned.h"
 
 namespace Pack {
 namespace {
 
 constexpr int kLargestSide = 4096;
 
-template <class T, auto Free>
-using Handle = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
-using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 [[noreturn]] void FailWith(GError* error) {
-  const Handle<GError, g_error_free> owned(error);
+  const Owned<GError, g_error_free> owned(error);
   Fail("{}", error ? error->message : "it cannot be drawn");
 }
 
 // Cairo keeps a pixel as blue, green, red and alpha.
 void SwapRedAndBlue(Bitmap& bitmap) {
   uint8_t* const end = bitmap.at(0, bitmap.height);
-  for (uint8_t* pixel = bitmap.at(0, 0); pixel != end; pixel += Bitmap::kChannels) std::swap(pixel[0], pixel[2]);
+  for (uint8_t* pixel = bitmap.at(0, 0); pixel != end; pixel += Bitmap::kChannels)
+    std::swap(pixel[0], pixel[2]);
 }
 
 Surface SurfaceOver(Bitmap& bitmap) {
@@ -35,7 +34,7 @@ Surface SurfaceOver(Bitmap& bitmap) {
 
 void Draw(RsvgHandle* document, const RsvgRectangle& viewport, Bitmap& bitmap) {
   const Surface surface = SurfaceOver(bitmap);
-  const Handle<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
+  const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
   cairo_scale(pen.get(), bitmap.width / viewport.width, bitmap.height / viewport.height);
   GError* error = nullptr;
   if (!rsvg_handle_render_document(document, pen.get(), &viewport, &error)) FailWith(error);
@@ -59,13 +58,14 @@ PixelRect Bitmap::InkBounds() const {
 
 Bitmap Bitmap::Cropped(const PixelRect& rect) const {
   Bitmap part(rect.width, rect.height);
-  for (int y = 0; y < rect.height; ++y) std::copy_n(at(rect.x, rect.y + y), rect.width * kChannels, part.at(0, y));
+  for (int y = 0; y < rect.height; ++y)
+    std::copy_n(at(rect.x, rect.y + y), rect.width * kChannels, part.at(0, y));
   return part;
 }
 
 Bitmap RasterizeSvg(std::string_view svg, float pixelsPerUnit) {
   GError* error = nullptr;
-  const Handle<RsvgHandle, g_object_unref> document(
+  const Owned<RsvgHandle, g_object_unref> document(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
   if (!document) FailWith(error);
   RsvgRectangle viewport{};

@@ -1,4 +1,4 @@
-// Cuts the system's fonts down to the characters that the game can show.
+// The fonts of the package. The large ones are cut down to the characters that the game can show.
 #pragma once
 
 #include <string_view>

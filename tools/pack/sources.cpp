@@ -5,12 +5,12 @@ extern "C" {
 }
 
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/codec.h"
 #include "engine/base/log.h"
 #include "engine/device/files.h"
+#include "engine/device/owned.h"
 
 namespace Pack {
 namespace {
@@ -21,7 +21,8 @@ constexpr unsigned kJsonnetStackDepth = 5000;
 // Jsonnet's default is to collect garbage so often that large files spend most of their time on it.
 constexpr unsigned kObjectsBeforeCollecting = 200'000;
 
-// The grammar allows only a literal after `import`, so a search finds them all. One in a comment does no harm.
+// The grammar allows only a literal after `import`, so a search finds them all. One in a comment does no
+// harm.
 std::vector<std::string> ImportsIn(std::string_view code) {
   std::vector<std::string> imports;
   for (size_t at = code.find("import"); at != std::string_view::npos; at = code.find("import", at + 1)) {
@@ -66,7 +67,7 @@ class Jsonnet {
   }
 
   const Sources& _sources;
-  std::unique_ptr<JsonnetVm, decltype(&jsonnet_destroy)> _vm{jsonnet_make(), jsonnet_destroy};
+  Owned<JsonnetVm, jsonnet_destroy> _vm{jsonnet_make()};
 };
 
 }  // namespace
