@@ -2,10 +2,9 @@
 // nothing, unless its mode asks for plain colour.
 #pragma once
 
+#include "engine/assets/material.h"
+#include "engine/assets/sprite.h"
 #include "engine/ui/graphic.h"
-
-class Material;
-class Sprite;
 
 class Image : public Graphic {
  public:

@@ -4,12 +4,10 @@
 
 #include <vector>
 
-#include "engine/ui/ui_component.h"
+#include "engine/scene/game_object.h"
 
-class LayoutController : public UiComponent {
+class LayoutController : public Component {
  public:
-  LayoutController() : UiComponent(UiRole::Layout) {}
-
   // Brings the live layouts on and under `object` up to date at once.
   static void RebuildNow(Ref<GameObject> object);
 

@@ -29,9 +29,6 @@ class Text : public Graphic {
   void Draw(DrawList& list, const Affine& transform, Color tint) override;
   void DeclareFields(FieldList& fields) override;
 
- protected:
-  void Created() override;
-
  private:
   struct Cache {
     TextStyle style;

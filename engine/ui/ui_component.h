@@ -1,9 +1,9 @@
-// Base of the components that drawing, hit tests and layout look for on every object that they pass.
+// Base of the components that drawing and hit tests look for on every object that they pass.
 #pragma once
 
 #include "engine/scene/game_object.h"
 
-enum class UiRole : uint8_t { None, Graphic, Canvas, Group, Mask, Pressable, Layout };
+enum class UiRole : uint8_t { None, Graphic, Canvas, Group, Mask, Pressable };
 
 class UiComponent : public Component {
  protected:
