@@ -10,6 +10,6 @@ find_package(benchmark REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(name sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset libunibreak sqlite3 libcurl libmd
-             librsvg-2.0 pugixml stb libzstd cpp-httplib)
+             librsvg-2.0 pugixml stb libzstd cpp-httplib libcrypto)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()

@@ -1,0 +1,108 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "engine/device/owned.h"
+#include "engine/device/window.h"
+#include "tests/support/run_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr int kSide = 8;
+constexpr Rect kView{{0, 0}, {kSide, kSide}};
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+auto IsAbout(Rgb rgb) { return testing::Pointwise(testing::DoubleNear(2), rgb); }
+
+class RendererTest : public RunTest {
+ protected:
+  RendererTest() { list.Reset(kView, 1); }
+
+  void Fill(const Brush& brush) { list.AddQuad({}, kView, kWhole, brush); }
+
+  // y counts from the top.
+  Rgb DrawnAt(int x, int y) {
+    renderer.Draw(list);
+    const Pixels pixels = renderer.ReadPixels();
+    const int at = 4 * (y * kSide + x);
+    return {pixels[at], pixels[at + 1], pixels[at + 2]};
+  }
+
+  Window window{{.width = kSide, .height = kSide, .offscreen = true}};
+  Renderer renderer{window};
+  DrawList list;
+};
+
+TEST_F(RendererTest, BrushesBlendOverWhatLiesBelow) {
+  const Texture halfClear(1, 1, [] { return Pixels{100, 40, 0, 128}; });
+  const std::pair<Brush, Rgb> cases[]{{{&halfClear}, {100, 40, 127}},
+                                      {{&halfClear, {1, 1, 1, 0.5F}}, {50, 20, 191}},
+                                      {{&halfClear, {2, 2, 2, 1}}, {128, 80, 127}},
+                                      {{&halfClear, kWhite, true}, {53, 53, 180}}};
+  for (const auto& [brush, expected] : cases) {
+    list.Clear();
+    Fill({.color = {0, 0, 1, 1}});
+    Fill(brush);
+    EXPECT_THAT(DrawnAt(4, 4), IsAbout(expected));
+  }
+}
+
+TEST_F(RendererTest, ClipsNestAndEnd) {
+  list.PushClip({{0, 4}, {8, 8}});
+  list.PushClip({{4, 0}, {8, 8}});
+  Fill({.color = {1, 0, 0, 1}});
+  list.PopClip();
+  Fill({.color = {0, 1, 0, 0.5F}});
+  list.PopClip();
+  EXPECT_THAT(DrawnAt(4, 3), IsAbout({128, 128, 0}));
+  EXPECT_THAT(DrawnAt(3, 3), IsAbout({0, 128, 0}));
+  EXPECT_THAT(DrawnAt(4, 4), IsAbout({0, 0, 0}));
+}
+
+TEST_F(RendererTest, APictureStandsUprightInTheCapture) {
+  const Texture redOverBlue(1, 2, [] { return Pixels{255, 0, 0, 255, 0, 0, 255, 255}; });
+  const TempFolder folder;
+  Fill({&redOverBlue});
+  renderer.Draw(list);
+  renderer.Capture(folder / "shot.png");
+
+  int width = 0;
+  int height = 0;
+  const Owned<uint8_t, stbi_image_free> shot(
+      stbi_load((folder / "shot.png").c_str(), &width, &height, nullptr, 4));
+  ASSERT_EQ(Vec2(width, height), Vec2(kSide));
+  EXPECT_EQ(Pixels(shot.get(), shot.get() + 4), (Pixels{255, 0, 0, 255}));
+  EXPECT_THAT([&] { renderer.Capture(folder / "shot.png/under.png"); }, FailsNaming("under.png"));
+}
+
+TEST_F(RendererTest, AMaskShowsWhatIsPaintedAfterItsFirstUse) {
+  Texture mask(kSide, kSide);
+  Fill({&mask, {1, 1, 0, 1}});
+  EXPECT_THAT(DrawnAt(2, 1), IsAbout({0, 0, 0}));
+  mask.Paint({2, 1, 1, 1, {200}});
+  EXPECT_THAT(DrawnAt(2, 1), IsAbout({200, 200, 0}));
+}
+
+TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
+  int decodes = 0;
+  auto texture = std::make_unique<Texture>(1, 1, [&] { return Pixels(4, ++decodes); });
+  Fill({texture.get()});
+  EXPECT_EQ(decodes, 0);
+  renderer.Draw(list);
+  renderer.Draw(list);
+  EXPECT_EQ(decodes, 1);
+
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  ASSERT_TRUE(glIsTexture(name));
+  list.Clear();
+  texture.reset();
+  renderer.Draw(list);
+  EXPECT_FALSE(glIsTexture(name));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "engine/text/text_layout.h"
+
+#include <map>
+
+#include "engine/assets/package.h"
+#include "engine/device/files.h"
+#include "engine/text/fonts.h"
+#include "engine/text/localization.h"
+#include "tests/support/run_test.h"
+
+namespace {
+
+using Counts = std::vector<int>;
+
+// With no fonts, each character of this style is 10 wide and each line 24 high.
+constexpr TextStyle kStyle{.fontSize = 20};
+
+Counts GlyphsPerLine(const TextLayout& layout) {
+  std::map<float, int, std::greater<>> byBaseline;
+  for (const TextLayout::Glyph& glyph : layout.glyphs()) ++byBaseline[glyph.position.y];
+  Counts counts;
+  for (const auto& [baseline, count] : byBaseline) counts.push_back(count);
+  return counts;
+}
+
+class TextLayoutTest : public RunTest {
+ protected:
+  static const Font* PutFont(const std::string& name, const std::string& file) {
+    const auto font = std::make_shared<Font>(Files::Read("/usr/share/fonts/" + file));
+    Packages::Default().Put(name, font);
+    return font.get();
+  }
+
+  static const Font* PutMainFont() { return PutFont("font", "truetype/comfortaa/Comfortaa-Bold.ttf"); }
+};
+
+TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
+  const std::pair<const char*, Counts> cases[]{
+      {"ab cd ef", {4, 2}},      {"abcde   f", {5, 1}},    {"abcdefg", {5, 2}},
+      {"a\nb\r\nc", {1, 1, 1}},  {"一二三四五六", {5, 1}}, {"一二三四五。", {4, 2}},
+      {"가나 다라마바", {2, 4}}, {"a\xff", {2}},           {"", {}}};
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {50, 0})), expected) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, SizeCountsEmptyLinesButNoTrailingBlanks) {
+  EXPECT_EQ(LayOutText("abc  \n\nd", {.fontSize = 20, .lineSpacing = 2}, {}).size(), Vec2(30, 120));
+  const TextLayout unwrapped = LayOutText("ab cd ef", {.fontSize = 20, .wrap = false}, {50, 50});
+  EXPECT_EQ(unwrapped.size(), Vec2(80, 24));
+  EXPECT_FALSE(unwrapped.fits());
+}
+
+TEST_F(TextLayoutTest, AlignsInItsBox) {
+  const auto penOf = [](HorizontalAlign horizontal, VerticalAlign vertical) {
+    const TextStyle style{.fontSize = 20, .horizontal = horizontal, .vertical = vertical};
+    return glm::round(LayOutText("ab", style, {100, 100}).glyphs().at(0).position);
+  };
+  EXPECT_EQ(penOf(HorizontalAlign::Left, VerticalAlign::Top), Vec2(-50, 30));
+  EXPECT_EQ(penOf(HorizontalAlign::Center, VerticalAlign::Middle), Vec2(-10, -8));
+  EXPECT_EQ(penOf(HorizontalAlign::Right, VerticalAlign::Bottom), Vec2(30, -46));
+}
+
+TEST_F(TextLayoutTest, ShrinksNoMoreThanItMust) {
+  const std::tuple<const char*, Vec2, float> cases[]{{"abcd efgh", {50, 50}, 20},
+                                                     {"abcd efgh", {50, 33}, 15},
+                                                     {"abcdefgh", {64, 500}, 16},
+                                                     {"abcdefgh", {5, 5}, 12}};
+  for (const auto& [text, box, fontSize] : cases) {
+    EXPECT_EQ(LayOutText(text, {.fontSize = 20, .shrinkToFit = true}, box).fontSize(), fontSize) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, ColorTagsNestAndOthersShowAsText) {
+  const TextLayout layout = LayOutText("<color=#FF0000>a<color=#00ff0000>b</color>c</color>d", kStyle, {});
+  std::vector<Color> colors;
+  for (const TextLayout::Glyph& glyph : layout.glyphs()) colors.push_back(glyph.color);
+  EXPECT_EQ(colors, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 0}, {1, 0, 0, 1}, kWhite}));
+
+  for (const char* plain : {"<30s", "a</color>", "<color=#12345g>a", "<color=#123456"}) {
+    EXPECT_EQ(StripTags(plain), plain);
+  }
+  EXPECT_EQ(LayOutText("<color=#FF0000>", {.richText = false}, {}).glyphs().size(), 15U);
+}
+
+TEST_F(TextLayoutTest, FallsBackToTheLanguagesOwnFaceFirst) {
+  const Font* main = PutMainFont();
+  const Font* chinese = PutFont("font_Chinese", "opentype/noto/NotoSansCJK-Bold.ttc");
+  const Font* japanese = PutFont("font_Japanese", "opentype/noto/NotoSansCJK-Bold.ttc");
+  for (const auto& [language, face] : {std::pair{"Russian", chinese}, {"Japanese", japanese}}) {
+    Localization::SetLanguage(language);
+    const TextLayout layout = LayOutText("ệ骨Ж", kStyle, {});
+    std::vector<const Font*> fonts;
+    for (const TextLayout::Glyph& glyph : layout.glyphs()) fonts.push_back(glyph.font);
+    EXPECT_EQ(fonts, (std::vector{main, face, main}));
+  }
+  EXPECT_FALSE(Fonts::HasGlyph(U'🥕'));
+  EXPECT_THAT([] { const Font font("no font"); }, FailsNaming("font"));
+}
+
+TEST_F(TextLayoutTest, TheOutlineLiesUnderTheLetterAndReachesItsWidthAtAnyScale) {
+  PutMainFont();
+  const TextLayout layout = LayOutText("o", {.fontSize = 40, .outlineWidth = 4}, {});
+  for (const float pixelsPerUnit : {1.0F, 3.0F}) {
+    DrawList list;
+    list.Reset(list.view(), pixelsPerUnit);
+    layout.Draw(list, {});
+    const auto& corners = list.vertices();
+    ASSERT_EQ(corners.size(), 8U);
+    EXPECT_NEAR(corners[4].position.x - corners[0].position.x, 4, 0.6);
+    const float texels = (corners[5].uv.x - corners[4].uv.x) * list.batches()[0].texture->size().x;
+    EXPECT_GE(texels, (corners[5].position.x - corners[4].position.x) * pixelsPerUnit);
+  }
+}
+
+}  // namespace
