@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/pose.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/base/log.h"
 #include "engine/scene/task.h"
@@ -60,9 +61,8 @@ class Skeleton {
   // Drops the animation and holds its pose.
   void PlayEmpty();
 
-  // Each is empty when there is none.
+  // Empty for a figure with only one look.
   std::string_view skin() const;
-  std::string_view animation() const;
 
   // A frozen skeleton stands still and fires nothing.
   bool frozen() const { return _frozen; }
@@ -74,21 +74,20 @@ class Skeleton {
   void Draw(DrawList& list, const Affine& transform, Color tint) const;
 
  private:
-  struct Moment {
-    const SkeletonData::Animation* animation = nullptr;
-    float time = 0;
-  };
-
   void DropPlayback();
-  bool FireEvents(Playback::State& playback, float until);
+  // Fires the next event or completion that the clock has passed, if there is one.
+  bool FireNext(Playback::State& playback);
   template <class Visit>
   void VisitParts(const Affine& transform, const Visit& visit) const;
 
   AssetPtr<SkeletonData> _data;
   std::shared_ptr<Playback::State> _playback;
-  Moment _now;
-  Moment _fadingOut;
+  Pose::Moment _now;
+  Pose::Moment _fadingOut;
   float _fadeLeft = 0;
   size_t _skin = 0;
   bool _frozen = false;
+  // Only room to work in, kept so that drawing allocates nothing.
+  mutable Pose _pose;
+  mutable Pose _fadingPose;
 };

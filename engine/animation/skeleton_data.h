@@ -28,6 +28,7 @@ class SkeletonData : public Resource {
   struct Part {
     int bone = 0;
     Rect rect;
+    int page = 0;
     Rect uv;
     uint32_t skins = ~0U;  // One bit for each skin that shows it.
   };
@@ -70,7 +71,7 @@ class SkeletonData : public Resource {
   // Empty for a figure with only one look. The first is worn until another is chosen.
   std::vector<std::string> skins;
   std::vector<Animation> animations;
-  std::shared_ptr<const Texture> texture;
+  std::vector<std::shared_ptr<const Texture>> pages;
 };
 
 void RegisterAnimationAssetTypes();

@@ -46,7 +46,7 @@ class Tween {
  private:
   friend class TweenSequence;
 
-  template <class Change>
+  template <class Kind, class Change>
   Tween With(const Change& change) const;
 
   std::weak_ptr<TweenState> _state;
@@ -70,6 +70,9 @@ class TweenSequence : public Tween {
 struct TweenTarget {
   // Tweens with one owner and one channel other than None drive the same value.
   enum class Channel { None, Position, Scale, Rotation, Opacity, ColorAlpha };
+
+  static TweenTarget Scale(Ref<GameObject> object);
+  static TweenTarget Rotation(Ref<GameObject> object);
 
   Channel channel = Channel::None;
   std::function<Vec2()> get;

@@ -13,8 +13,6 @@
 
 class SkeletonView : public Graphic {
  public:
-  SkeletonView();
-
   const AssetPtr<SkeletonData>& data() const { return _figure; }
   // Starts afresh: at rest, in the first skin, with no animation. With null it shows nothing.
   void SetData(AssetPtr<SkeletonData> data);

@@ -40,8 +40,8 @@ class TweenAnimation : public Component {
 
  private:
   void TakeOver();
-  void RunTo(double time);
-  void Show(double time);
+  void Run(double direction);
+  void Step(double seconds);
 
   std::string _id;
   Kind _kind = Kind::Move;
