@@ -17,4 +17,7 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
 
   // A translation built from others: `compose(language)` gives the text in one language.
   each(compose):: { [language]: compose(language) for language in names },
+
+  // Terms for translations whose English text is the term, so that it reads well even untranslated.
+  byEnglish(translations):: { [translation.English]: translation for translation in translations },
 }

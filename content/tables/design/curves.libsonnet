@@ -39,10 +39,10 @@ local through(points) = function(x)
     timeToFinish(hasBoss):: if hasBoss then 30 else 15,
 
     waves(n):: if n <= 3 then 4 else 5,
-    waveSeconds(n):: 16 + std.floor(n / 6),
+    waveSeconds(n):: 15 + std.floor(n / 7),
     spawnSeconds(n):: if n <= 12 then 2 else 1,
     // Zombies in a wave, counted from 0, and the share of them that are the level's guests.
-    waveSize(n, wave):: (3 + 0.22 * n) * (0.6 + 0.2 * wave),
+    waveSize(n, wave):: (4.2 + 0.28 * n) * (0.6 + 0.2 * wave),
     guestShare(wave):: 0.1 + 0.1 * wave,
 
     killGold(n):: 3 + std.floor(n / 2),

@@ -23,7 +23,7 @@ local calls(ids, seconds) = { Call: std.join(';', [id + ',' + seconds for id in 
 local roster(id) = [
   zombie('tatters', 'Tatters', small, 200, 30, 42),
   zombie('dolly', 'Corn Dolly', small, 90, 15, 50) + { crowd: 1.5 },
-  zombie('pothead', 'Pothead', medium, 240, 36, 38, { Shield: 100 }),
+  zombie('pothead', 'Crackpot', medium, 240, 36, 38, { Shield: 100 }),
   zombie('tearaway', 'Tearaway', small, 150, 26, 85),
   zombie('barrow', 'Barrow Boy', medium, 280, 40, 36, { Shield: 80, ShielDdestroyEffect: '2,120,50' }),
   zombie('flapper', 'Flapper', small, 170, 28, 52) + { dodge: 0.3 },
