@@ -47,6 +47,7 @@ Task<bool> Package::Initialize(PackageParameters parameters) {
   _remoteUrl = parameters.remoteUrl;
   _cache = AssetCache(parameters.idleBudget);
   _store = {};
+  _reported.clear();
   Guarded([&] {
     _store = {parameters.folder, downloads ? DataFolder::Get() + "/downloads/" + _name : "",
               parameters.decryption};

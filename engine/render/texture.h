@@ -31,6 +31,8 @@ class Texture {
   int height() const { return _height; }
   Vec2 size() const { return {_width, _height}; }
   bool isMask() const { return !_decoder; }
+  // Of a picture, anew at each call.
+  Pixels Decode() const { return _decoder(); }
 
   struct Patch {
     int x = 0;

@@ -60,7 +60,7 @@ void TextureStore::Bind(const Texture* texture) {
     _names.emplace(texture->_life, BindNewTexture());
     // A picture that cannot be decoded is reported once, and shows black.
     Guarded([&] {
-      texture->isMask() ? UploadClearMask(*texture) : UploadPicture(*texture, texture->_decoder());
+      texture->isMask() ? UploadClearMask(*texture) : UploadPicture(*texture, texture->Decode());
     });
   }
   for (const Texture::Patch& patch : std::exchange(texture->_patches, {})) {
