@@ -30,7 +30,7 @@ const std::array<Damage, 4> kDamages{{
     {"garbled",
      [](const std::string& path) {
        std::string bytes = Files::Read(path);
-       bytes[bytes.size() * 2 / 3] ^= 1;
+       bytes.replace(bytes.size() / 2, 4, "ZZZZ");
        Files::Write(path, bytes);
      }},
 }};
