@@ -1,5 +1,7 @@
 #include "engine/ui/engine.h"
 
+#include "engine/assets/asset_kinds.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -9,22 +11,9 @@
 #include "engine/ui/toggle.h"
 
 void RegisterEngine() {
-  using ComponentRegistry::Register;
-  Register<AspectCover>("AspectCover");
-  Register<Button>("Button");
-  Register<Canvas>("Canvas");
-  Register<CanvasGroup>("CanvasGroup");
-  Register<CanvasScaler>("CanvasScaler");
-  Register<ColumnLayout>("ColumnLayout");
-  Register<GridLayout>("GridLayout");
-  Register<Image>("Image");
-  Register<LayoutIgnore>("LayoutIgnore");
-  Register<RectMask>("RectMask");
-  Register<RecyclingList>("RecyclingList");
-  Register<RowLayout>("RowLayout");
-  Register<ScrollView>("ScrollView");
-  Register<SizeFitter>("SizeFitter");
-  Register<Text>("Text");
-  Register<Toggle>("Toggle");
-  Register<ToggleGroup>("ToggleGroup");
+  RegisterAssetTypes();
+  RegisterTextAssetTypes();
+  ComponentRegistry::RegisterAll<AspectCover, Button, Canvas, CanvasGroup, CanvasScaler, ColumnLayout,
+                                 GridLayout, Image, LayoutIgnore, RectMask, RecyclingList, RowLayout,
+                                 ScrollView, SizeFitter, Text, Toggle, ToggleGroup>();
 }

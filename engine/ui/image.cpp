@@ -27,11 +27,12 @@ Rect FittedInto(const Rect& rect, Vec2 shape) {
 // How much borders that add up to `borders` must shrink to fit into `length`.
 float BorderScale(float length, float borders) { return borders > length ? length / borders : 1; }
 
-void AddSliced(DrawList& list, const Affine& transform, const Rect& rect, const Sprite& sprite, float borderScale,
-               const Brush& brush) {
+void AddSliced(DrawList& list, const Affine& transform, const Rect& rect, const Sprite& sprite,
+               float borderScale, const Brush& brush) {
   const Vec2 low{sprite.borders.left, sprite.borders.bottom};
   const Vec2 high{sprite.borders.right, sprite.borders.top};
-  const std::array<Vec2, 4> edges{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
+  const std::array<Vec2, 4> edges{rect.min, rect.min + low * borderScale, rect.max - high * borderScale,
+                                  rect.max};
   const std::array<Vec2, 4> cuts{Vec2(0), low / sprite.size, 1.0F - high / sprite.size, Vec2(1)};
   const auto cell = [](const std::array<Vec2, 4>& lines, int column, int row) {
     return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
@@ -71,14 +72,14 @@ void Image::Draw(DrawList& list, const Affine& transform, Color tint) {
   }
 }
 
-Rect Image::FilledPart() const {
-  const float amount = std::min(fillAmount, 1.0F);
+Rect Image::FilledPart(Vec2 least) const {
+  const Vec2 amount = glm::clamp(Vec2(fillAmount), glm::min(least, 1.0F), Vec2(1));
   Rect part = kWhole;
   switch (fillOrigin) {
-    case FillOrigin::Left: part.max.x = amount; break;
-    case FillOrigin::Right: part.min.x = 1 - amount; break;
-    case FillOrigin::Bottom: part.max.y = amount; break;
-    case FillOrigin::Top: part.min.y = 1 - amount; break;
+    case FillOrigin::Left: part.max.x = amount.x; break;
+    case FillOrigin::Right: part.min.x = 1 - amount.x; break;
+    case FillOrigin::Bottom: part.max.y = amount.y; break;
+    case FillOrigin::Top: part.min.y = 1 - amount.y; break;
   }
   return part;
 }
@@ -86,17 +87,15 @@ Rect Image::FilledPart() const {
 void Image::DrawSprite(DrawList& list, const Affine& transform, Brush brush) const {
   brush.texture = sprite->texture.get();
   const Rect whole = preserveAspect ? FittedInto(object().rect(), sprite->size) : object().rect();
-  const Rect part = FilledPart();
-  const Rect shown = PartOf(whole, part);
   const SliceBorders& borders = sprite->borders;
   if (preserveAspect || borders == SliceBorders{}) {
-    list.AddQuad(transform, shown, UvOf(*sprite, part), brush);
+    list.AddQuad(transform, PartOf(whole, FilledPart()), UvOf(*sprite, FilledPart()), brush);
     return;
   }
   // Corners shrink alike both ways, so that they stay round.
-  const float scale = std::min(BorderScale(shown.width(), borders.left + borders.right),
-                               BorderScale(shown.height(), borders.top + borders.bottom));
-  AddSliced(list, transform, shown, *sprite, scale, brush);
+  const Vec2 caps{borders.left + borders.right, borders.top + borders.bottom};
+  const float scale = std::min(BorderScale(whole.width(), caps.x), BorderScale(whole.height(), caps.y));
+  AddSliced(list, transform, PartOf(whole, FilledPart(caps * scale / whole.size())), *sprite, scale, brush);
 }
 
 void Image::DeclareFields(FieldList& fields) {

@@ -33,6 +33,7 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
 
  private:
-  Rect FilledPart() const;
+  // In fractions of the whole, and no shorter than `least`.
+  Rect FilledPart(Vec2 least = Vec2(0)) const;
   void DrawSprite(DrawList& list, const Affine& transform, Brush brush) const;
 };

@@ -44,7 +44,8 @@ class LayoutSystem {
       if (!ApplyStale(layouts)) return;
     }
     for (const Ref<LayoutController>& layout : layouts) {
-      if (CatchUp(*layout)) Log::Warning(fmt::format("the layout of {} does not settle", layout->object().path()));
+      if (CatchUp(*layout))
+        Log::Warning(fmt::format("the layout of {} does not settle", layout->object().path()));
     }
   }
 
@@ -105,7 +106,8 @@ void LayoutGroup::Place(GameObject& item, const Rect& slot, Vec2 alignment) cons
 LayoutGroup::Items LayoutGroup::CollectItems() const {
   Items items;
   for (const auto& child : object().children()) {
-    if (child->activeSelf() && !child->dying() && !child->GetComponent<LayoutIgnore>()) items.push_back(child.get());
+    if (child->activeSelf() && !child->dying() && !child->GetComponent<LayoutIgnore>())
+      items.push_back(child.get());
   }
   return items;
 }
@@ -157,8 +159,9 @@ void LineLayout::DeclareFields(FieldList& fields) {
 }
 
 int GridLayout::ColumnsFor(int count) const {
+  if (_columns > 0) return _columns;
   const auto fitting = static_cast<int>((inner().width() + _spacing.x + kSlack) / (_cellSize.x + _spacing.x));
-  return std::max(std::min(_columns > 0 ? _columns : fitting, count), 1);
+  return std::max(std::min(fitting, count), 1);
 }
 
 Vec2 GridLayout::Measure(const Items& items) const {
@@ -189,7 +192,8 @@ void GridLayout::DeclareFields(FieldList& fields) {
 
 Vec2 SizeFitter::PreferredSize() const {
   if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>()) return group->PreferredSize();
-  if (const Ref<Text> text = GetComponent<Text>()) return text->PreferredSize(_horizontal ? _maxWidth : object().size().x);
+  if (const Ref<Text> text = GetComponent<Text>())
+    return text->PreferredSize(_horizontal ? _maxWidth : object().size().x);
   return object().size();
 }
 
