@@ -1,0 +1,1 @@
+(import 'art/map.libsonnet')(3)
