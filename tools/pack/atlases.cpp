@@ -12,6 +12,9 @@ namespace {
 
 using nlohmann::json;
 
+// A screen shows a few sprites each of many atlases, and its first frame pays for every page that it touches.
+constexpr int kAtlasPageSide = 512;
+
 // "art/common/frame.svg" gives "common".
 std::string AtlasOf(const std::string& path) {
   const size_t start = path.find('/') + 1;
@@ -43,8 +46,9 @@ void AddSpriteJob(const std::string& source, const std::string& atlas, const std
     const pugi::xml_node element = document.document_element();
     const Vec2 size{element.attribute("width").as_float(), element.attribute("height").as_float()};
     if (size.x <= 0 || size.y <= 0) Fail("the <svg> needs a width and a height");
-    products.AddSprite(atlas, name, RasterizeSvg(svg, element.attribute("data-resolution").as_float(kPixelsPerUnit)),
-                       size, ReadBorders(element.attribute("data-slice"), size));
+    products.AddSprite(atlas, name,
+                       RasterizeSvg(svg, element.attribute("data-resolution").as_float(kPixelsPerUnit)), size,
+                       ReadBorders(element.attribute("data-slice"), size));
   });
 }
 
@@ -58,15 +62,17 @@ void AddFamilyJobs(const Sources& sources, const std::string& path, Build& build
 void MakeAtlas(const std::string& name, const std::vector<BuiltSprite>& sprites, Products& products) {
   std::vector<Bitmap> pictures;
   for (const BuiltSprite& sprite : sprites) pictures.push_back(sprite.picture.Unpack());
-  const PageLayout layout = PackPages(pictures);
+  const PageLayout layout = PackPages(pictures, kAtlasPageSide);
   json rows;
   for (size_t i = 0; i < sprites.size(); ++i) {
     const auto& [page, uv] = layout.regions[i];
     const auto& [left, top, right, bottom] = sprites[i].borders;
     const Vec2 size = sprites[i].size;
-    rows[sprites[i].name] = {page, uv.min.x, uv.min.y, uv.max.x, uv.max.y, size.x, size.y, left, top, right, bottom};
+    rows[sprites[i].name] = {page,   uv.min.x, uv.min.y, uv.max.x, uv.max.y, size.x,
+                             size.y, left,     top,      right,    bottom};
   }
-  products.AddAsset(std::string(SpriteAtlas::kNamePrefix) + name, SpriteAtlas::kKind, rows.dump(), layout.pages);
+  products.AddAsset(std::string(SpriteAtlas::kNamePrefix) + name, SpriteAtlas::kKind, rows.dump(),
+                    layout.pages);
 }
 
 }  // namespace
@@ -85,7 +91,8 @@ void AddAtlasJobs(std::vector<BuiltSprite> sprites, Build& build) {
   for (BuiltSprite& sprite : sprites) atlases[sprite.atlas].push_back(std::move(sprite));
   for (auto& [name, members] : atlases) {
     Products inputs;
-    for (auto& entry : IndexByName(std::move(members), build)) inputs.sprites.push_back(std::move(entry.second));
+    for (auto& entry : IndexByName(std::move(members), build))
+      inputs.sprites.push_back(std::move(entry.second));
     build.Make("art/" + name, inputs.Serialize(), std::bind_front(MakeAtlas, name, inputs.sprites));
   }
 }

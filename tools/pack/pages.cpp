@@ -7,7 +7,6 @@
 namespace Pack {
 namespace {
 
-constexpr int kPageSide = 1024;
 // Pictures are this far inside their cells, and cells lie on a grid of this step, so the first mipmaps mix no
 // two pictures.
 constexpr int kMargin = 4;
@@ -29,10 +28,10 @@ void Place(const Bitmap& picture, const stbrp_rect& cell, Bitmap& page) {
 }
 
 // Takes out of `waiting` the cells of the next page. One too large for any page gets its own.
-std::vector<stbrp_rect> TakePage(std::vector<stbrp_rect>& waiting) {
-  std::vector<stbrp_node> nodes(kPageSide);
+std::vector<stbrp_rect> TakePage(std::vector<stbrp_rect>& waiting, int pageSide) {
+  std::vector<stbrp_node> nodes(pageSide);
   stbrp_context context;
-  stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
+  stbrp_init_target(&context, pageSide, pageSide, nodes.data(), pageSide);
   stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
   auto taken = std::ranges::stable_partition(waiting, std::logical_not(), &stbrp_rect::was_packed).begin();
   if (taken == waiting.end()) {
@@ -52,23 +51,25 @@ Bitmap PageAround(const std::vector<stbrp_rect>& cells) {
 
 }  // namespace
 
-PageLayout PackPages(std::span<const Bitmap> pictures) {
+PageLayout PackPages(std::span<const Bitmap> pictures, int pageSide) {
   std::vector<stbrp_rect> waiting;
   for (const Bitmap& picture : pictures) {
-    waiting.push_back(
-        {.id = static_cast<int>(waiting.size()), .w = CellSide(picture.width), .h = CellSide(picture.height)});
+    waiting.push_back({.id = static_cast<int>(waiting.size()),
+                       .w = CellSide(picture.width),
+                       .h = CellSide(picture.height)});
   }
   PageLayout layout{.regions = std::vector<PageRegion>(pictures.size())};
   while (!waiting.empty()) {
-    const std::vector<stbrp_rect> cells = TakePage(waiting);
+    const std::vector<stbrp_rect> cells = TakePage(waiting, pageSide);
     Bitmap page = PageAround(cells);
     const Vec2 pageSize{page.width, page.height};
     for (const stbrp_rect& cell : cells) {
       const Bitmap& picture = pictures[cell.id];
       Place(picture, cell, page);
       const Vec2 corner{cell.x + kMargin, cell.y + kMargin};
-      layout.regions[cell.id] = {static_cast<int>(layout.pages.size()),
-                                 {corner / pageSize, (corner + Vec2(picture.width, picture.height)) / pageSize}};
+      layout.regions[cell.id] = {
+          static_cast<int>(layout.pages.size()),
+          {corner / pageSize, (corner + Vec2(picture.width, picture.height)) / pageSize}};
     }
     layout.pages.push_back(std::move(page));
   }

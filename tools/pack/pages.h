@@ -19,6 +19,6 @@ struct PageLayout {
 };
 
 // Pages are small and cut to what they hold, since a page is decoded whole when any of it is first drawn.
-PageLayout PackPages(std::span<const Bitmap> pictures);
+PageLayout PackPages(std::span<const Bitmap> pictures, int pageSide = 1024);
 
 }  // namespace Pack
