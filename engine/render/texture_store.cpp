@@ -1,36 +1,55 @@
 #include "engine/render/texture_store.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/base/log.h"
 
 namespace {
 
 // Smaller mipmaps would blend an atlas's sprites into each other.
-constexpr int kLastMipmap = 2;
+constexpr int kMaxLevels = 3;
+constexpr size_t kChannels = 4;
 
-void Allocate(const Texture& texture, GLint storage, GLenum format, const Pixels& pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, storage, texture.width(), texture.height(), 0, format, GL_UNSIGNED_BYTE,
-               pixels.data());
+size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
+
+// In place of glGenerateMipmap, for which a software renderer first spends some 80 ms compiling shaders.
+// It works in place: each pixel is written after the last read of that place.
+void Halve(Pixels& pixels, glm::ivec2 size) {
+  const size_t rowBytes = kChannels * size.x;
+  uint8_t* halved = pixels.data();
+  for (int y = 0; y + 1 < size.y; y += 2) {
+    const uint8_t* upper = &pixels[y * rowBytes];
+    for (int x = 0; x + 1 < size.x; x += 2, upper += 2 * kChannels) {
+      const uint8_t* lower = upper + rowBytes;
+      for (size_t c = 0; c < kChannels; ++c) {
+        *halved++ = (upper[c] + upper[c + kChannels] + lower[c] + lower[c + kChannels] + 2) / 4;
+      }
+    }
+  }
 }
 
-size_t Area(const Texture& texture) { return static_cast<size_t>(texture.width()) * texture.height(); }
-
-void UploadPicture(const Texture& texture, const Pixels& pixels) {
-  if (pixels.size() != 4 * Area(texture)) {
-    Fail("a texture of {} x {} was given {} bytes", texture.width(), texture.height(), pixels.size());
+void UploadPicture(glm::ivec2 size, Pixels pixels) {
+  if (pixels.size() != kChannels * Area(size)) {
+    Fail("a texture of {} x {} was given {} bytes", size.x, size.y, pixels.size());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
+  const int levels = std::min<int>(kMaxLevels, std::bit_width<unsigned>(std::min(size.x, size.y)));
   // Blending two mipmaps would double a software renderer's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  Allocate(texture, GL_RGBA8, GL_RGBA, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  for (int level = 0; level < levels; ++level, size /= 2) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (level + 1 < levels) Halve(pixels, size);
+  }
 }
 
-void UploadClearMask(const Texture& texture) {
+void UploadClearMask(glm::ivec2 size) {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  Allocate(texture, GL_R8, GL_RED, Pixels(Area(texture)));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+               Pixels(Area(size)).data());
 }
 
 GLuint BindNewTexture() {
@@ -60,7 +79,8 @@ void TextureStore::Bind(const Texture* texture) {
     _names.emplace(texture->_life, BindNewTexture());
     // A picture that cannot be decoded is reported once, and shows black.
     Guarded([&] {
-      texture->isMask() ? UploadClearMask(*texture) : UploadPicture(*texture, texture->Decode());
+      texture->isMask() ? UploadClearMask(texture->size())
+                        : UploadPicture(texture->size(), texture->Decode());
     });
   }
   for (const Texture::Patch& patch : std::exchange(texture->_patches, {})) {

@@ -1,59 +1,10 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include "engine/base/log.h"
 #include "engine/device/owned.h"
-
-namespace {
-
-constexpr float kSubpixels = 64;
-
-using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
-
-// FreeType converts a glyph by replacing it, and keeps the old one when it fails.
-template <class Conversion>
-bool Convert(OwnedGlyph& glyph, Conversion conversion) {
-  FT_Glyph converted = glyph.release();
-  const FT_Error error = conversion(&converted);
-  glyph.reset(converted);
-  return error == 0;
-}
-
-// Unhinted, since text moves and scales freely.
-OwnedGlyph LoadOutline(FT_Face face, unsigned index, int emPixels) {
-  FT_Glyph glyph = nullptr;
-  FT_Set_Pixel_Sizes(face, 0, emPixels);
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-    FT_Get_Glyph(face->glyph, &glyph);
-  return OwnedGlyph(glyph);
-}
-
-void Grow(OwnedGlyph& glyph, FT_Stroker stroker, float pixels) {
-  FT_Stroker_Set(stroker, static_cast<FT_Fixed>(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                 FT_STROKER_LINEJOIN_ROUND, 0);
-  Convert(glyph, [&](FT_Glyph* outline) { return FT_Glyph_StrokeBorder(outline, stroker, false, true); });
-}
-
-GlyphImage Render(OwnedGlyph glyph) {
-  const auto toBitmap = [](FT_Glyph* outline) {
-    return FT_Glyph_To_Bitmap(outline, FT_RENDER_MODE_NORMAL, nullptr, true);
-  };
-  if (!Convert(glyph, toBitmap)) return {};
-  const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
-  const FT_Bitmap& bitmap = rendered.bitmap;
-  GlyphImage image{rendered.left, rendered.top, static_cast<int>(bitmap.width),
-                   static_cast<int>(bitmap.rows)};
-  for (ptrdiff_t y = 0; y < image.height; ++y) {
-    const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
-    image.coverage.insert(image.coverage.end(), row, row + image.width);
-  }
-  return image;
-}
-
-}  // namespace
 
 struct Font::Faces {
   void OpenShaper() {
@@ -67,12 +18,10 @@ struct Font::Faces {
   void OpenRasterizer() {
     FT_Library newLibrary = nullptr;
     FT_Face newFace = nullptr;
-    FT_Stroker newStroker = nullptr;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
-    const bool failed = FT_Init_FreeType(&newLibrary) || FT_Stroker_New(newLibrary, &newStroker) ||
+    const bool failed = FT_Init_FreeType(&newLibrary) ||
                         FT_New_Memory_Face(newLibrary, bytes, static_cast<FT_Long>(file.size()), 0, &newFace);
     library.reset(newLibrary);
-    stroker.reset(newStroker);
     rasterizer.reset(newFace);
     if (failed) Fail("not a font file");
   }
@@ -81,7 +30,6 @@ struct Font::Faces {
   Owned<hb_font_t, hb_font_destroy> shaper;
   float unitsPerEm = 0;
   Owned<FT_LibraryRec_, FT_Done_FreeType> library;
-  Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
   Owned<FT_FaceRec, FT_Done_Face> rasterizer;
 };
 
@@ -119,9 +67,17 @@ void Font::Shape(std::u32string_view text, size_t begin, size_t end, std::vector
   }
 }
 
-GlyphImage Font::Rasterize(unsigned index, int emPixels, float outlinePixels) const {
-  OwnedGlyph glyph = LoadOutline(_faces->rasterizer.get(), index, emPixels);
-  if (!glyph) return {};
-  if (outlinePixels > 0) Grow(glyph, _faces->stroker.get(), outlinePixels);
-  return Render(std::move(glyph));
+// Unhinted, since text moves and scales freely.
+GlyphImage Font::Rasterize(unsigned index, int emPixels) const {
+  FT_Face face = _faces->rasterizer.get();
+  FT_Set_Pixel_Sizes(face, 0, emPixels);
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  GlyphImage image{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                   static_cast<int>(bitmap.rows)};
+  for (ptrdiff_t y = 0; y < image.height; ++y) {
+    const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+    image.coverage.insert(image.coverage.end(), row, row + image.width);
+  }
+  return image;
 }

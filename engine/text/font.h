@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/texture.h"
 #include "engine/scene/resource.h"
+#include "engine/text/glyph_image.h"
 
 class Font;
 
@@ -18,15 +18,6 @@ struct ShapedGlyph {
   size_t character = 0;
   float advance = 0;
   Vec2 offset{0};
-};
-
-struct GlyphImage {
-  // Of the top left corner from the pen, in pixels.
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  Pixels coverage;
 };
 
 class Font : public Resource {
@@ -40,8 +31,7 @@ class Font : public Resource {
   bool HasGlyph(char32_t character) const;
   // Appends the glyphs of the text's characters from `begin` up to `end`.
   void Shape(std::u32string_view text, size_t begin, size_t end, std::vector<ShapedGlyph>& glyphs) const;
-  // The glyph grown all round by `outlinePixels`, with round corners.
-  GlyphImage Rasterize(unsigned index, int emPixels, float outlinePixels) const;
+  GlyphImage Rasterize(unsigned index, int emPixels) const;
 
  private:
   struct Faces;

@@ -33,7 +33,7 @@ struct GlyphCache::Page {
 const GlyphCache::Entry& GlyphCache::Find(const Key& key) {
   if (const auto known = _entries.find(key); known != _entries.end()) return known->second;
   const float outline = static_cast<float>(key.outlineHalfPixels) / 2;
-  return _entries[key] = Add(key.font->Rasterize(key.index, key.emPixels, outline), key.emPixels);
+  return _entries[key] = Add(key.font->Rasterize(key.index, key.emPixels).Grown(outline), key.emPixels);
 }
 
 void GlyphCache::Trim(DrawList& list) {

@@ -79,6 +79,20 @@ TEST_F(RendererTest, APictureStandsUprightInTheCapture) {
   EXPECT_THAT([&] { renderer.Capture(folder / "shot.png/under.png"); }, FailsNaming("under.png"));
 }
 
+TEST_F(RendererTest, FineDetailAveragesOutWhenDrawnSmall) {
+  constexpr int kLarge = 4 * kSide;
+  const Texture dots(kLarge, kLarge, [] {
+    Pixels pixels(4 * kLarge * kLarge);
+    for (int y = 0; y < kLarge / 2; y += 4) {
+      for (int x = 0; x < kLarge; x += 4) std::fill_n(&pixels[4 * (y * kLarge + x)], 4, 240);
+    }
+    return pixels;
+  });
+  Fill({&dots});
+  EXPECT_THAT(DrawnAt(7, 3), IsAbout({15, 15, 15}));
+  EXPECT_THAT(DrawnAt(0, 4), IsAbout({0, 0, 0}));
+}
+
 TEST_F(RendererTest, AMaskShowsWhatIsPaintedAfterItsFirstUse) {
   Texture mask(kSide, kSide);
   Fill({&mask, {1, 1, 0, 1}});
