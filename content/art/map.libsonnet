@@ -13,7 +13,8 @@ local white = tone('#fffaf0', '#e3d6c0', '#fff');
 local patches(colour, seed) = s.strew(16, [-page + 190, -half, 2 * page - 380, page], seed, [flat(pen.oval(0, 0, 110, 40) + pen.oval(50, 30, 70, 26), colour)]);
 local rowOf(count, step, piece) = times(count, function(i) at((i - (count - 1) / 2) * step, 0, piece));
 
-// `props` are [x, y, piece] or [x, y, piece, scale], from the back to the front. `woods` line the top and the bottom.
+// `props` are [x, y, piece] or [x, y, piece, scale], from the back to the front. `woods` line the top and the bottom,
+// and the bushes of `hedge` hide the upper trees' trunks.
 local kitchenGarden =
   local blossom = s.tree(tone('#ffc9d6', '#f0a0bc', '#ffe8ee')), apple = s.tree(s.green, '#f0786a');
   local tulips = rowOf(3, 44, s.tulip('#f0788e')) + at(22, 10, rowOf(3, 44, s.tulip('#f9d04f')));
@@ -21,6 +22,7 @@ local kitchenGarden =
     grass: '#9bd46c',
     road: tone('#f3dfa8', '#d6b97e', '#fbefc8'),
     ground: patches('#a9dc78', 1) + s.strew(110, whole, 3, [s.tuft('#78ba5a'), s.tuft('#78ba5a'), s.flower('#fffaf0')]),
+    hedge: [s.bush(), s.bush(s.green, '#fffaf0'), s.bush(tone('#7cc46a', '#5aa85e', '#a0d884'))],
     woods: [s.tree(), blossom, s.tree(tone('#7cc46a', '#5aa85e', '#a0d884')), apple],
     props: [
       [-730, -235, s.fence(7, white)],
@@ -55,6 +57,7 @@ local greatLawn =
     grass: '#6fc583',
     road: tone('#f3ead6', '#cfc2a8', '#fffaf0'),
     ground: flat(times(10, function(i) rect(i * 190 - 902, -half, 95, page)), '#80cf8e') + s.strew(70, whole, 13, [s.tuft('#55ad72'), s.flower('#fffaf0'), s.flower('#cfc0fa')]),
+    hedge: [s.bush(yew)],
     woods: [s.fir(yew), s.tree(tone('#4fa870', '#3a8c62', '#74c284')), s.tree(tone('#c4a4ec', '#a182d4', '#e0ccf8'))],
     props: [
       [-700, -235, rowOf(3, 84, roses), 0.9],
@@ -84,6 +87,7 @@ local harvestFields =
     grass: '#e0c66c',
     road: tone('#c99c6c', '#a67a54', '#dfb88a'),
     ground: patches('#ebd582', 23) + s.strew(110, whole, 27, [s.tuft('#bfa24e'), at(0, 0, s.leaf('#e08a48'), 60, 0.32), s.tuft('#bfa24e'), at(0, 0, s.leaf('#cf6650'), -70, 0.3)]),
+    hedge: [s.bush(amber), s.bush(rust, '#fbd46a'), s.bush(amber)],
     woods: [s.tree(amber), s.tree(rust), s.tree(tone('#c4b84e', '#9f9a48', '#ded470'))],
     props: [
       [-250, -220, wheatField],
@@ -119,6 +123,7 @@ local winterNight =
     grass: '#aeb2e2',
     road: tone('#e9ebfb', '#9094cc', '#fff'),
     ground: patches('#bfc3ec', 43) + s.strew(120, whole, 47, [flat(pen.disc(0, 0, 3), '#fff', 0.8), s.tuft('#8f92c8'), pen.sparkle(0, 0, 7)]),
+    hedge: [drift],
     woods: [fir, fir, bare],
     props: [
       [-760, -235, paling],
@@ -166,6 +171,7 @@ local bridge = at(0, crossingY, flat(pen.box(-44, -38, 88, 82, 8), s.timber.shad
                                 + line('M-42-36q42-14 84 0M-42 36q42-14 84 0', s.timber.shade, 8), 24);
 
 local woods(pieces, y, count, seed) = s.strew(count, [-page + 100, y, 2 * page - 200, 26], seed, pieces);
+local hedgerow(bushes) = times(21, function(i) at(i * 89 - 890, pen.chance(i) * 14 - 334, bushes[i % std.length(bushes)], scale=1.3));
 local prop(p) = at(p[0], p[1], p[2], scale=if std.length(p) > 3 then p[3] else 1);
 
 local paint(index) =
@@ -174,7 +180,7 @@ local paint(index) =
   flat(rect(-page, -half, 2 * page, page), chapter.grass) + chapter.ground
   + pen.join([at(side * page, 0, stream(side, chapters[index + side])) for side in sides])
   + road(chapter.road, index == std.length(chapters) - 1) + pen.join([at(side * page, 0, bridge) for side in sides])
-  + woods(chapter.woods, -430, 17, index + 50) + woods(chapter.woods, -338, 15, index + 80)
+  + woods(chapter.woods, -430, 17, index + 50) + woods(chapter.woods, -350, 15, index + 80) + hedgerow(chapter.hedge)
   + pen.join(std.map(prop, chapter.props))
   + woods(chapter.woods, 470, 15, index + 110) + woods(chapter.woods, 560, 17, index + 140);
 

@@ -49,8 +49,15 @@ local verge =
   + s.strew(16, across(156, 20), 61, [s.tuft('#6cb558'), s.flower('#fff0a0', '#f0a040')])
   + times(6, function(i) at(i * 300 - 750, 505, s.bed(5, 2, if i % 2 == 0 then s.cabbage else s.carrot)));
 
-// Its left side is bumpy, and everything right of the bumps is covered.
-local thicket(x, colour, seed) = at(x, 0, flat(s.bank(-60, height + 60, 0, 400, 96, seed), colour), -90);
+// Big shrubs, each in front of the one above, with no gap between them.
+local shrubTones = [s.tone('#3f8f5e', '#2f7350', '#5cab6e'), s.tone('#4c9e66', '#387f56', '#6dba76')];
+local shrub(i, x, y) =
+  local t = shrubTones[i % 2];
+  local sprigs = [at(0, 0, s.fronds(3, [t.light, t.light]), scale=0.4), s.flower('#ffdfe6'), line('M-11 0q11 10 22 0', t.shade)];
+  at(x, y, pen.shaded(pen.scallop(11, 104, 36), t, s.strew(7, [-80, -76, 160, 110], i * 9, sprigs), [8, -14]));
+local hedge =
+  flat(rect(60, 0, lane.hedgeWidth, height), shrubTones[0].shade)
+  + times(10, function(i) shrub(i + 11, 280, i * 124 - 50) + shrub(i, 118 + pen.chance(i) * 12, i * 124));
 
 {
   lane: pen.centred(width, height, sky + hills + hedgerow + lawn + path + home + verge, pen.soft),
@@ -60,6 +67,5 @@ local thicket(x, colour, seed) = at(x, 0, flat(s.bank(-60, height + 60, 0, 400, 
                     + pen.shaded(pen.box(-61, -36, 122, 70, 22), c.wood, line('M-44-29h70', c.wood.light, 3, 0.7), [0, -11])
                     + line('M-44-14q12-4 24 0M8-17q14-4 32 0M-32 8q14-4 28 0M20 6q10-3 22 0', '#94633f', 4)
                     + s.dots([[-8, -8], [46, -5], [-47, 2], [8, 13]], 2.4, c.wood.light)),
-  hedge: pen.svg(lane.hedgeWidth, height, at(0, height, thicket(34, '#2f7350', 2) + thicket(84, '#3b8659', 30) + thicket(160, '#489763', 70))
-                                          + s.strew(44, [50, 0, 280, height], 9, [line('M-11 0q11 10 22 0', '#62b072'), s.flower('#ffdfe6'), at(0, 0, s.leaf('#5aa96c'), -40, 0.5)]), pen.soft),
+  hedge: pen.svg(lane.hedgeWidth, height, hedge, pen.soft),
 }
