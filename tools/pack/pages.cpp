@@ -33,7 +33,8 @@ std::vector<stbrp_rect> TakePage(std::vector<stbrp_rect>& waiting, int pageSide)
   stbrp_context context;
   stbrp_init_target(&context, pageSide, pageSide, nodes.data(), pageSide);
   stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-  auto taken = std::ranges::stable_partition(waiting, std::logical_not(), &stbrp_rect::was_packed).begin();
+  auto taken = std::stable_partition(waiting.begin(), waiting.end(),
+                                     [](const stbrp_rect& cell) { return !cell.was_packed; });
   if (taken == waiting.end()) {
     --taken;
     taken->x = taken->y = 0;
