@@ -1,6 +1,8 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <chrono>
 #include <thread>
@@ -46,6 +48,13 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
                           options.width, options.height, SDL_WINDOW_OPENGL | look);
 }
 
+// Mesa does not free its tables when a closing window unloads it, so every window would leak them anew.
+void KeepDriverLoaded() {
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    if (void* handle = dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+  }
+}
+
 Vec2 Measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
   int width = 0;
   int height = 0;
@@ -77,6 +86,7 @@ Window::Window(const WindowOptions& options) {
   if (!_state->window) Fail("cannot open a window: {}", SDL_GetError());
   _state->context.reset(SDL_GL_CreateContext(_state->window.get()));
   if (!_state->context) Fail("cannot draw with OpenGL ES 3: {}", SDL_GetError());
+  KeepDriverLoaded();
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(_state->window.get(), kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(1);
