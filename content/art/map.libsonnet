@@ -171,7 +171,7 @@ local bridge = at(0, crossingY, flat(pen.box(-44, -38, 88, 82, 8), s.timber.shad
                                 + line('M-42-36q42-14 84 0M-42 36q42-14 84 0', s.timber.shade, 8), 24);
 
 local woods(pieces, y, count, seed) = s.strew(count, [-page + 100, y, 2 * page - 200, 26], seed, pieces);
-local hedgerow(bushes) = times(21, function(i) at(i * 89 - 890, pen.chance(i) * 14 - 334, bushes[i % std.length(bushes)], scale=1.3));
+local hedgerow(bushes) = times(26, function(i) at(i * 72 - 900, -318 + i % 2 * 8, bushes[i % std.length(bushes)], scale=0.85 + pen.chance(i) * 0.25));
 local prop(p) = at(p[0], p[1], p[2], scale=if std.length(p) > 3 then p[3] else 1);
 
 local paint(index) =
@@ -180,7 +180,7 @@ local paint(index) =
   flat(rect(-page, -half, 2 * page, page), chapter.grass) + chapter.ground
   + pen.join([at(side * page, 0, stream(side, chapters[index + side])) for side in sides])
   + road(chapter.road, index == std.length(chapters) - 1) + pen.join([at(side * page, 0, bridge) for side in sides])
-  + woods(chapter.woods, -430, 17, index + 50) + woods(chapter.woods, -350, 15, index + 80) + hedgerow(chapter.hedge)
+  + woods(chapter.woods, -430, 17, index + 50) + woods(chapter.woods, -336, 17, index + 80) + hedgerow(chapter.hedge)
   + pen.join(std.map(prop, chapter.props))
   + woods(chapter.woods, 470, 15, index + 110) + woods(chapter.woods, 560, 17, index + 140);
 
