@@ -1,0 +1,5 @@
+local plants = import 'figures/rigs/plants.libsonnet';
+
+{
+  plant_radish: plants.shooter(),
+}
