@@ -60,9 +60,9 @@ Playback Skeleton::Play(std::string_view animation, bool loop) {
   if (!_data) Fail("there is no figure to play \"{}\"", animation);
   const SkeletonData::Animation* next = _data->FindAnimation(animation);
   if (!next) Fail("{} has no animation \"{}\"", _data->name, animation);
-  // What has played to its end hands over cleanly, and an effect that is played again must start afresh.
-  const bool cutShort = _now.animation && _now.time < _now.animation->duration;
-  _fadeLeft = cutShort ? kCrossFade : 0;
+  // An effect that is played again must start afresh, not out of its last frame.
+  const bool again = next == _now.animation && _now.time >= next->duration;
+  _fadeLeft = _now.animation && !again ? kCrossFade : 0;
   _fadingOut = std::exchange(_now, {next, 0});
   DropPlayback();
   _playback = std::make_shared<Playback::State>();

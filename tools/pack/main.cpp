@@ -10,11 +10,14 @@
 
 namespace {
 
-int PackAndReport(const Pack::Options& options) {
+std::vector<std::string> PackWithGame(const Pack::Options& options) {
   const World world;
   RegisterEngine();
   RegisterGameModule();
-  const std::vector<std::string> errors = Pack::PackContent(options);
+  return Pack::PackContent(options);
+}
+
+int Report(const std::vector<std::string>& errors) {
   for (const std::string& error : errors) Log::Error(error);
   return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -31,9 +34,13 @@ int main(int argc, char** argv) {
   app.add_option("--content", options.content, "The folder to pack");
   app.add_option("--output", options.output, "Where the packages go");
   app.add_option("--cache", options.cache, "Where results are kept between runs")->envname("HEDGEROW_PACK_CACHE");
+  std::string sheets;
+  std::vector<std::string> filters;
+  CLI::Option* sheetsOption = app.add_option("--sheets", sheets, "Only draw contact sheets of the figures, into this folder");
+  app.add_option("filter", filters, "Parts of the names of the figures to draw")->delimiter(',')->needs(sheetsOption);
   CLI11_PARSE(app, argc, argv);
 
   int status = EXIT_FAILURE;
-  Guarded([&] { status = PackAndReport(options); });
+  Guarded([&] { status = Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters)); });
   return status;
 }

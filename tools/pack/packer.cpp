@@ -9,6 +9,8 @@
 #include "engine/assets/material.h"
 #include "engine/assets/text_asset.h"
 #include "tools/pack/atlases.h"
+#include "tools/pack/figures/contact_sheets.h"
+#include "tools/pack/figures/figures.h"
 #include "tools/pack/fonts.h"
 #include "tools/pack/package_writer.h"
 #include "tools/pack/template_check.h"
@@ -67,6 +69,7 @@ std::string LiteralsOf(const std::vector<BuiltAsset>& assets, const std::vector<
 AssetIndex BuildAssets(const Options& options, Translations& translations, Build& build) {
   const Sources sources(options.content, Cache(options.cache));
   AddSpriteJobs(sources, build);
+  AddFigureJobs(sources, build);
   AddPlainJobs(sources, build);
   translations.AddReadingJobs(sources, build);
   Products products = build.Finish();
@@ -107,6 +110,15 @@ std::vector<std::string> PackContent(const Options& options) {
   const TemplateCheck check(assets, translations, package, build);
   WritePackage(BuiltInAssets(assets, check), fmt::format("{}/{}", options.output, Packages::kBuiltInName), "",
                build);
+  return build.errors();
+}
+
+std::vector<std::string> DrawSheets(const Options& options, const std::string& folder, const std::vector<std::string>& filters) {
+  Build build{Cache(options.cache)};
+  const Sources sources(options.content, Cache(options.cache));
+  AddFigureJobs(sources, build, filters);
+  AddContactSheetJobs(build.Finish(), folder, build);
+  build.Finish();
   return build.errors();
 }
 

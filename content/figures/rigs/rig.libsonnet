@@ -1,8 +1,11 @@
 // What rigs are made of. docs/figures.md describes the format.
 local merge(base, changes) =
   if std.isObject(base) && std.isObject(changes) then
-    base + { [key]: merge(if key in base then base[key] else null, changes[key]) for key in std.objectFields(changes) }
-    + { [key]:: null for key in std.objectFields(changes) if changes[key] == null }
+    {
+      [key]: if key in changes then merge(if key in base then base[key] else null, changes[key]) else base[key]
+      for key in std.objectFields(base + changes)
+      if !(key in changes && changes[key] == null)
+    }
   else changes;
 
 local pi = 3.14159265;
