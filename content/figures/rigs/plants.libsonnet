@@ -8,11 +8,25 @@ local rig = import 'figures/rigs/rig.libsonnet';
 local wave = rig.wave, strike = rig.strike, squash = rig.squash;
 
 local parents = {
-  foot_back: 'root', foot_front: 'root', base: 'root', body: 'root',
+  foot_back: 'root',
+  foot_front: 'root',
+  base: 'root',
+  body: 'root',
   head: 'body',
-  leaves: 'head', leaves2: 'head', hat: 'head', eyes: 'head', eyes2: 'head', brows: 'head', mouth: 'head', cheeks: 'head',
-  jaw: 'head', jaw_top: 'head',
-  ammo: 'weapon', flash: 'weapon', flash2: 'weapon2', flash3: 'weapon3',
+  leaves: 'head',
+  leaves2: 'head',
+  hat: 'head',
+  eyes: 'head',
+  eyes2: 'head',
+  brows: 'head',
+  mouth: 'head',
+  cheeks: 'head',
+  jaw: 'head',
+  jaw_top: 'head',
+  ammo: 'weapon',
+  flash: 'weapon',
+  flash2: 'weapon2',
+  flash3: 'weapon3',
 };
 local inHand = { weapon: 'arm' };
 
@@ -57,7 +71,9 @@ local effort(at, whip) = {
   brows: { y: strike(-3, -4, 3, at) },
   cheeks: { scale: strike(0.45, 0.1, -0.15, at, 1) },
   glow: glow(2),
-  flash: flash(at), flash2: flash(at), flash3: flash(at),
+  flash: flash(at),
+  flash2: flash(at),
+  flash3: flash(at),
 };
 
 local stander(breath, sway) = { parents: parents, animations: { idle: idle(breath, sway) } };
@@ -72,12 +88,14 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
   shooter(recoil=1, duration=0.55, at=0.42, breath=2.6, sway=1)::
     local kick = { x: strike(-2, 3, -9 * recoil, at), rotate: strike(2, 0, 8 * recoil, at) } + squash(0.12, -0.1, 0.16, at);
     attacker(breath, sway, duration, at, effort(at, recoil) {
-      body: { rotate: strike(8, -3, 6 * recoil, at), x: strike(-3, 3, -6 * recoil, at) } + squash(0.08, -0.08, 0.04, at),
-      head: { rotate: strike(5, -3, 5 * recoil, at) },
+      body: { rotate: strike(8, 0, 6 * recoil, at), x: strike(-3, 3, -6 * recoil, at) } + squash(0.08, -0.06, 0.04, at),
+      head: { rotate: strike(5, 0, 5 * recoil, at) },
       mouth: { scale: strike(-0.3, 0.4, 0.1, at, 1) },
       arm: { rotate: strike(3, -2, 10 * recoil, at), x: strike(-1, 1, -4 * recoil, at) },
       arm_back: { rotate: strike(10, -6, 14 * recoil, at) },
-      weapon: kick, weapon2: kick, weapon3: kick,
+      weapon: kick,
+      weapon2: kick,
+      weapon3: kick,
       foot_front: { rotate: strike(0, 0, 10 * recoil, at) },
       base: { x: strike(0, 0, -4 * recoil, at) },
     }),
@@ -99,8 +117,15 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
   biter(reach=34, gape=34, swing=70, duration=0.66, at=0.45, breath=2.4, sway=1)::
     local left = 1 - at;
     local chomp(angle) = [
-      [0, 0], [at * 0.7, angle, 'outQuad'], [at * 0.88, angle * 1.1], [at, -angle * 0.08, 'inQuad'],
-      [at + left * 0.3, 0], [at + left * 0.5, angle * 0.3], [at + left * 0.7, 0], [at + left * 0.85, angle * 0.15], [1, 0],
+      [0, 0],
+      [at * 0.7, angle, 'outQuad'],
+      [at * 0.88, angle * 1.1],
+      [at, -angle * 0.08, 'inQuad'],
+      [at + left * 0.3, 0],
+      [at + left * 0.5, angle * 0.3],
+      [at + left * 0.7, 0],
+      [at + left * 0.85, angle * 0.15],
+      [1, 0],
     ];
     attacker(breath, sway, duration, at, effort(at, 1.2) {
       root: { x: strike(-6, reach * 0.6, reach * 0.55, at), y: [[at * 0.72, 0], [at * 0.88, 7, 'outQuad'], [at, 0, 'inQuad']] },

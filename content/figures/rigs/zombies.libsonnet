@@ -8,9 +8,17 @@ local rig = import 'figures/rigs/rig.libsonnet';
 local wave = rig.wave;
 
 local parents = {
-  leg_back: 'root', leg_front: 'root', body: 'root', cart: 'root',
-  head: 'body', eyes: 'head', jaw: 'head', hat: 'head', shield: 'head',
-  weapon: 'arm_front', wheel: 'cart',
+  leg_back: 'root',
+  leg_front: 'root',
+  body: 'root',
+  cart: 'root',
+  head: 'body',
+  eyes: 'head',
+  jaw: 'head',
+  hat: 'head',
+  shield: 'head',
+  weapon: 'arm_front',
+  wheel: 'cart',
 };
 
 local idle = {
@@ -60,7 +68,11 @@ local walk(speed, leg, pace, lift, lean, swagger) = {
 
 // Starts and ends on the blow; in between it recovers and winds up for the next.
 local blow(hit, windUp, rest=0) = [
-  [0, rest + hit], [0.1, rest + hit * 1.15, 'outQuad'], [0.45, rest], [0.86, rest + windUp], [1, rest + hit, 'inCubic'],
+  [0, rest + hit],
+  [0.1, rest + hit * 1.15, 'outQuad'],
+  [0.45, rest],
+  [0.86, rest + windUp],
+  [1, rest + hit, 'inCubic'],
 ];
 
 local attack(duration, force) = {
@@ -72,8 +84,8 @@ local attack(duration, force) = {
     shield: { rotate: blow(4, -3) },
     eyes: { scaleY: blow(-0.5, 0.15, 1) },
     jaw: { y: blow(1, -7) },
-    arm_front: { rotate: blow(14, -72) },
-    arm_back: { rotate: blow(8, -56) },
+    arm_front: { rotate: blow(14, -42) },
+    arm_back: { rotate: blow(8, -52) },
     weapon: { rotate: blow(14, -14) },
     tail: { rotate: blow(20, -12) },
     leg_back: { rotate: blow(7, 0) },
@@ -97,9 +109,9 @@ local die(leg, girth) = {
     },
     // Once the body lies, its y points along the ground and its x into it.
     head: {
-      y: [[0.05, 0], [0.24, 52, 'outCubic'], [0.52, 24], [0.74, 46, 'outQuad']],
+      y: [[0.05, 0], [0.22, 95, 'outCubic'], [0.52, 34], [0.74, 46, 'outQuad']],
       x: [[0.3, 0], [0.52, -42], [0.62, girth - 4, 'inQuad'], [0.69, girth - 18, 'outQuad'], [0.76, girth - 4, 'inQuad']],
-      rotate: [[0.05, 0], [0.62, 460, 'outSine'], [0.76, 450]],
+      rotate: [[0.07, 0], [0.56, 460], [0.76, 450]],
     },
     hat: { y: [[0.05, 0], [0.3, 24, 'outCubic'], [0.66, 30], [0.8, 0, 'inQuad']] },
     eyes: { scale: [[0, 1], [0.08, 1.35, 'outBack'], [0.7, 1]] },
@@ -130,8 +142,8 @@ local switch(away) = {
     head: { rotate: [[0, 0], [0.14, -12, 'outCubic'], [0.45, -6], [0.6, 9], [0.75, -7], [0.88, 4], [1, 0]] },
     eyes: { scale: flinch(0.35, 1) },
     jaw: { y: flinch(-7) },
-    arm_front: { rotate: flinch(-62) },
-    arm_back: { rotate: flinch(-75) },
+    arm_front: { rotate: flinch(-34) },
+    arm_back: { rotate: flinch(-55) },
     tail: { rotate: flinch(25) },
   },
 };
@@ -162,12 +174,14 @@ local switch(away) = {
   pusher(speed=36, leg=52, pace=1.3, girth=26, wheelTurn=120):: rig.tune($.walker(speed, leg, pace, 9, 4, 0.5, girth), {
     idle: { bones: { arm_front: null, arm_back: null } },
     move: { bones: {
-      arm_front: { rotate: -4 }, arm_back: { rotate: -4 },
+      arm_front: { rotate: -4 },
+      arm_back: { rotate: -4 },
       cart: { x: wave(-2, 0.05, 1, -3) },
       wheel: { rotate: [[0, 0], [1, wheelTurn, 'linear']] },
     } },
     attack: { bones: {
-      arm_front: { rotate: blow(-16, 10) }, arm_back: { rotate: blow(-16, 10) },
+      arm_front: { rotate: blow(-16, 10) },
+      arm_back: { rotate: blow(-16, 10) },
       cart: { x: blow(-22, 12) },
       wheel: { rotate: blow(45, -25) },
     } },

@@ -34,7 +34,9 @@ struct Figure {
 
   float groundY() const { return data->bones.front().pivot.y; }
   // A figure with only one look has one skin with no name.
-  std::vector<std::string> skins() const { return data->skins.empty() ? std::vector<std::string>(1) : data->skins; }
+  std::vector<std::string> skins() const {
+    return data->skins.empty() ? std::vector<std::string>(1) : data->skins;
+  }
 };
 
 // One pose of a figure, with its caption.
@@ -46,8 +48,13 @@ struct Cell {
   bool event = false;
   bool withStill = false;
 
-  Vec2 stillSize() const { return withStill ? Vec2(figure->still->width, figure->still->height) * kStillScale / kPixelsPerUnit : Vec2(0); }
-  float width() const { return std::max(box.width() + stillSize().x, kLetterWidth * static_cast<float>(caption.size())) + kGap; }
+  Vec2 stillSize() const {
+    return withStill ? Vec2(figure->still->width, figure->still->height) * kStillScale / kPixelsPerUnit
+                     : Vec2(0);
+  }
+  float width() const {
+    return std::max(box.width() + stillSize().x, kLetterWidth * static_cast<float>(caption.size())) + kGap;
+  }
 };
 
 // Cells on one ground line.
@@ -67,7 +74,8 @@ struct Row {
 };
 
 std::shared_ptr<const Figure> LoadFigure(const BuiltAsset& asset, const Products& products) {
-  auto figure = std::make_shared<Figure>(Figure{asset.name.substr(0, asset.name.rfind(kSkeletonSuffix)), asset.source});
+  auto figure =
+      std::make_shared<Figure>(Figure{asset.name.substr(0, asset.name.rfind(kSkeletonSuffix)), asset.source});
   AssetData stored{asset.name, Decompress(asset.compressed)};
   for (const StoredBitmap& page : asset.pages) {
     stored.pages.push_back(std::make_shared<Texture>(page.width, page.height));
@@ -80,7 +88,8 @@ std::shared_ptr<const Figure> LoadFigure(const BuiltAsset& asset, const Products
 }
 
 // At rest when `animation` is empty.
-Cell PoseCell(const std::shared_ptr<const Figure>& figure, const std::string& skin, const std::string& animation, float time) {
+Cell PoseCell(const std::shared_ptr<const Figure>& figure, const std::string& skin,
+              const std::string& animation, float time) {
   Cell cell{figure, std::make_shared<Skeleton>()};
   cell.skeleton->SetData(figure->data);
   if (!skin.empty()) cell.skeleton->SetSkin(skin);
@@ -91,21 +100,20 @@ Cell PoseCell(const std::shared_ptr<const Figure>& figure, const std::string& sk
 }
 
 // Evenly spaced frames, but for those that give way to the moment of an event.
-std::vector<Cell> Strip(const std::shared_ptr<const Figure>& figure, const std::string& skin, const SkeletonData::Animation& animation) {
+std::vector<Cell> Strip(const std::shared_ptr<const Figure>& figure, const std::string& skin,
+                        const SkeletonData::Animation& animation) {
   const float step = animation.duration / (kStripFrames - 1);
   std::vector<Cell> cells;
-  Rect box;
   for (int frame = 0; frame < kStripFrames; ++frame) {
-    const auto event = std::ranges::find_if(animation.events, [&](const auto& each) { return std::lround(each.time / step) == frame; });
+    const auto event = std::ranges::find_if(
+        animation.events, [&](const auto& each) { return std::lround(each.time / step) == frame; });
     const bool hasEvent = event != animation.events.end();
     const float time = hasEvent ? event->time : step * static_cast<float>(frame);
     Cell& cell = cells.emplace_back(PoseCell(figure, skin, animation.name, time));
     cell.caption = fmt::format("{} {:.2f}", frame == 0 ? animation.name : "", time);
     if (hasEvent) cell.caption += " !" + event->name;
     cell.event = hasEvent;
-    box = box.Union(cell.box);
   }
-  for (Cell& cell : cells) cell.box = box;
   return cells;
 }
 
@@ -189,7 +197,8 @@ void AddContactSheetJobs(const Products& products, const std::string& folder, Bu
   std::ranges::sort(figures, {}, [](const auto& figure) { return figure->source; });
   std::filesystem::create_directories(folder);
   build.Do(folder, [figures, folder] { SaveOverviews(figures, folder); });
-  for (const auto& figure : figures) build.Do(figure->source, [figure, folder] { SaveStrips(figure, folder); });
+  for (const auto& figure : figures)
+    build.Do(figure->source, [figure, folder] { SaveStrips(figure, folder); });
 }
 
 }  // namespace Pack
