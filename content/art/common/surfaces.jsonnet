@@ -81,8 +81,8 @@ local colours = { green: c.leaf, gold: c.gold, berry: c.berry, blue: c.blue };
   shadow: pen.centred(128, 32, flat(pen.oval(0, 0, 63, 15), c.ink, 0.25)),
   medallion: pen.icon(solid(pen.disc(0, 0, 61), c.wood) + solid(pen.disc(0, -1, 50), c.cream, '', [0, 6], 3), 128),
   bubble: pen.sliced(96, 96, [34, 34, 34, 38], dropShadow(96, 96, 28) + solid(box(2, 2, 92, 86, 26), c.cream, '', [0, -6])),
-  // Its top 18 units overlap the bubble's bottom edge.
-  bubble_tail: pen.svg(48, 40, flat('M3 0h42v10L22 36 3 10z', c.cream.base) + line('M2 10h4q10 10 16 27 8-17 20-27h4')),
+  // Centred on the bubble's bottom edge, it joins the outline.
+  bubble_tail: pen.svg(48, 40, flat('M6 0v12q10 8 16 25 8-17 20-25V0z', c.cream.base) + line('M2 12h4q10 8 16 25 8-17 20-25h4')),
   select: pen.sliced(96, 96, [44, 44, 44, 44], line(box(8, 8, 80, 80, 18), c.gold.light, 5) + pen.at(48, 48, pen.around(4, pen.at(-48, -48, pen.cord(bracket, c.gold.base, 7))))),
   red_dot: pen.icon(solid(pen.disc(0, 0, 15), c.red, line('M0-8v8M0 7v.1', '#fff', 4.5), [-1, -3], 3.5), 36),
   pedestal: pen.centred(
