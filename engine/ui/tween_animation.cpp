@@ -52,21 +52,33 @@ void TweenAnimation::DeclareFields(FieldList& fields) {
 }
 
 // Not yet when first enabled: whoever made the object has still to put it in its resting place.
-void TweenAnimation::Started() {
-  if (_autoplay) Restart();
-}
+void TweenAnimation::Started() { Autoplay(); }
 
 void TweenAnimation::Enabled() {
-  if (_autoplay && _rest) Restart();
+  if (_rest) Autoplay();
+}
+
+// An entrance that is under way is not cut short; it hands over when it is done.
+void TweenAnimation::Autoplay() {
+  const auto entering = [](const TweenAnimation* rival) { return rival->_from && rival->_clock.active(); };
+  if (_autoplay && std::ranges::none_of(Rivals(), entering)) Restart();
+}
+
+std::vector<TweenAnimation*> TweenAnimation::Rivals() const {
+  std::vector<TweenAnimation*> rivals;
+  for (const auto& component : object().components()) {
+    auto* other = dynamic_cast<TweenAnimation*>(component.get());
+    if (other && other != this && other->_kind == _kind) rivals.push_back(other);
+  }
+  return rivals;
 }
 
 // The animations of one value share its resting value, and only one of them runs at a time.
 void TweenAnimation::TakeOver() {
-  for (const auto& component : object().components()) {
-    auto* other = dynamic_cast<TweenAnimation*>(component.get());
-    if (!other || other->_kind != _kind) continue;
-    other->Pause();
-    if (!_rest) _rest = other->_rest;
+  Pause();
+  for (TweenAnimation* rival : Rivals()) {
+    rival->Pause();
+    if (!_rest) _rest = rival->_rest;
   }
   if (!_target.set) _target = TargetOf(_kind, gameObject());
   if (!_rest) _rest = _target.get();
@@ -86,5 +98,14 @@ void TweenAnimation::Step(double seconds) {
   const Vec2 away = _relative ? *_rest + _value : _value;
   const float progress = _timing.ProgressAt(_time);
   _target.set(glm::mix(*_rest, away, _from ? 1 - progress : progress));
-  if ((seconds > 0 && complete()) || (seconds < 0 && _time <= _timing.delay)) Pause();
+  if (seconds < 0 && _time <= _timing.delay) Pause();
+  if (seconds > 0 && complete()) Finish();
+}
+
+void TweenAnimation::Finish() {
+  Pause();
+  if (!_from) return;
+  for (TweenAnimation* rival : Rivals()) {
+    if (rival->_timing.loops == kLoopForever) rival->Autoplay();
+  }
 }

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
@@ -39,9 +40,13 @@ class TweenAnimation : public Component {
   void Enabled() override;
 
  private:
+  // The others of its kind on this object.
+  std::vector<TweenAnimation*> Rivals() const;
+  void Autoplay();
   void TakeOver();
   void Run(double direction);
   void Step(double seconds);
+  void Finish();
 
   std::string _id;
   Kind _kind = Kind::Move;
