@@ -29,14 +29,14 @@ local through(points) = function(x)
     // Zombie hit points that arrive per second, whatever the waves are made of. For scale: 100 sun
     // buys about 20 damage a second at plant level 1, and a player who keeps up has plants of
     // level 3, 5, 7 and 9 at the four bosses.
-    pressure:: through([[1, 24], [5, 58], [10, 110], [15, 240], [20, 420], [30, 1000], [40, 2100]]),
+    pressure:: through([[1, 24], [5, 58], [10, 110], [15, 240], [20, 420], [30, 1050], [40, 2450]]),
     zombieAttack:: through([[1, 0.8], [10, 1.3], [20, 2.5], [40, 7]]),
 
     sun(n):: roundTo(25, 270 + 32 * n),
     // The share of the level's sun that may be spent for the third star.
     thrift: 0.8,
     // Seconds after the last zombie's arrival within which a win earns the second star.
-    timeToFinish(hasBoss):: if hasBoss then 30 else 15,
+    timeToFinish(isBig):: if isBig then 30 else 18,
 
     waves(n):: if n <= 3 then 4 else 5,
     waveSeconds(n):: 15 + std.floor(n / 7),

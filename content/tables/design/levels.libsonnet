@@ -102,6 +102,7 @@ local expand(index, design) =
   local n = index + 1;
   local waves = [makeWave(design, n, wave) for wave in std.range(0, curve.waves(n) - 1)];
   local lastWave = waves[std.length(waves) - 1];
+  local lastZombie = lastWave[std.length(lastWave) - 1].zombie;
   local lastArrival = (curve.waves(n) - 1) * curve.waveSeconds(n) + sum([group.count for group in lastWave]) * curve.spawnSeconds(n);
   local bulk = sum([group.count * group.zombie.bulk for wave in waves for group in wave]);
   local id = 610000 + n;
@@ -112,9 +113,9 @@ local expand(index, design) =
     place: index % levelsPerChapter + 1,
     waves: std.mapWithIndex(function(wave, groups) { id: id * 10 + wave + 1, groups: groups }, waves),
     // The zombie on the map: the last to arrive.
-    mascot: lastWave[std.length(lastWave) - 1].zombie,
+    mascot: lastZombie,
     health: design.effort * curve.pressure(n) * lastArrival / bulk,
-    parSeconds: curves.roundTo(5, lastArrival + curve.timeToFinish(design.boss != null)),
+    parSeconds: curves.roundTo(5, lastArrival + curve.timeToFinish(lastZombie.isBig)),
     sun: curve.sun(n),
     parSun: curves.roundTo(25, curve.thrift * curve.sun(n)),
     offer: if design.offer == null then null else plants.named(design.offer),

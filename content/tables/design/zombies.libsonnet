@@ -9,6 +9,7 @@ local zombie(key, name, size, health, attack, speed, abilities={}) = {
   key: key,
   name: name,
   size: size,
+  isBig: size == big,
   health: health,
   attack: attack,
   speed: speed,
