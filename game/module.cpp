@@ -2,6 +2,14 @@
 
 #include "client/components.h"
 #include "client/startup/client_proxy.h"
+#include "game/widgets/controls/panel_transition.h"
+#include "game/widgets/controls/pointer_long_press.h"
+#include "game/widgets/controls/scale_big_and_small.h"
+#include "game/widgets/controls/syc_num.h"
+#include "game/widgets/lists/loop_list.h"
+#include "game/widgets/lists/ui_dynamic_go_list.h"
+#include "game/widgets/lists/ui_go_list.h"
+#include "game/widgets/ui_item_drag.h"
 
 namespace {
 
@@ -13,7 +21,8 @@ void RegisterScreens([[maybe_unused]] CodeModule& module) {
 
 void RegisterComponents() {
   RegisterClientComponents();
-  // One line each: ComponentRegistry::RegisterAll<UIGoList>();
+  ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
+  ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace HotFix::helper {}
 namespace Assets::mgr::ctrl {}
 namespace Assets::mgr::hot {}
 namespace Assets::Interface::item {}
+namespace Assets::Interface::util {}
 
 using namespace HotFix;
 using namespace HotFix::helper;
@@ -15,3 +16,4 @@ using namespace Assets::mgr::ctrl;
 using namespace Assets::mgr::hot;
 using namespace Assets::Interface;
 using namespace Assets::Interface::item;
+using namespace Assets::Interface::util;
