@@ -10,10 +10,15 @@
 #include "game/widgets/lists/ui_dynamic_go_list.h"
 #include "game/widgets/lists/ui_go_list.h"
 #include "game/widgets/ui_item_drag.h"
+#include "game/core/flow/hot_facade.h"
 
 namespace {
 
-void RegisterEntry([[maybe_unused]] CodeModule& module) {}
+void RegisterEntry(CodeModule& module) {
+  module.AddMethod(ClientProxy::kFacadeName, "Enter", [](const Arguments&) { HotFacade::Enter(); });
+  module.AddMethod(ClientProxy::kFacadeName, "PlaySound",
+                   [](const Arguments& arguments) { HotFacade::PlaySound(arguments.Get<int>(0)); });
+}
 
 void RegisterScreens([[maybe_unused]] CodeModule& module) {
   // One line each: module.AddScreens<UIHome>();

@@ -1,6 +1,8 @@
 // The bag, the two currencies and the draws. Every change of an item's count passes through here.
 #pragma once
 
+#include <optional>
+
 #include "client/singletons/singleton.h"
 #include "game/core/constants/enums.h"
 #include "game/core/data/item_pair.h"

@@ -40,11 +40,9 @@ class GameMgr : public Singleton<GameMgr> {
   using Slots = std::tuple<std::optional<Models>...>;
 
   void RegisterAllModel();
-  template <class Model>
-  void RegisterModel();
   static void InitAllCtrl();
   void BeginDay();
-  void StampLogoutTime();
+  void StampLogoutTime() const;
   static void OnSecondUpdate();
   void OnAllConfigLoadOk() {}
 

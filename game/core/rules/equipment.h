@@ -42,7 +42,8 @@ float GetWearEquipAttr(int index);
 bool IsEquipWeapon();
 // Seconds between two shots; 0 without a weapon.
 float GetEquipShootCd();
-// The bag holds a higher grade. `pos` is an EquipCfg::Type, from 1.
-bool IsHaveBetterEquipThanCurrent(int pos);
+// The best piece in the bag, if its grade beats the worn one's. `pos` is an EquipCfg::Type, from 1.
+const EquipCfg* FindBetterEquip(int pos);
+inline bool IsHaveBetterEquipThanCurrent(int pos) { return FindBetterEquip(pos) != nullptr; }
 
 }  // namespace HotFix::helper::GameHelper
