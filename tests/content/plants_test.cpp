@@ -1,0 +1,129 @@
+// The plants: their levels, their merges and the ways to come by them.
+#include <set>
+
+#include "game/core/constants/game_const.h"
+#include "game/core/data/lookup.h"
+#include "game/core/models/plant_model.h"
+#include "game/core/rules/items.h"
+#include "game/core/rules/plants.h"
+#include "tests/content/shipped_content.h"
+
+namespace {
+
+using Plants = ShippedContent;
+
+constexpr int kFirstPlant = 110001;
+constexpr int kLastCard = 110010;
+constexpr int kLastPlant = 110065;
+
+const SkillLevelCfg& SkillOf(int plantId) {
+  const HeroLevel* level = GameDataMgr::GetHeroLevel(plantId, 1);
+  if (!level) Fail("HeroLevel has no level 1 of the plant {}", plantId);
+  return GameDataMgr::Require<SkillLevelCfg>(level->SkillID);
+}
+
+void ExpectOwnSeeds(const Cell& cell, int itemId, const HeroCfg& plant) {
+  const ItemCfg* item = cell.ExpectRow<ItemCfg>(itemId);
+  if (!item || plant.Type != GameHelper::kOrdinaryPlant) return;
+  cell.Expect(item->HeroID == plant.id && !GameHelper::IsPlant(itemId), "the plant's own fragments");
+}
+
+// What can be put on the board without a merge, by a player who pays nothing.
+std::set<int> PlantsToStartWith() {
+  IntList items =
+      ItemsOfLibrary(GameDataMgr::Require<DrawCardCfg>(DrawConstant::GuidePlantId).RoutineLibrary);
+  for (const auto* level : Rows<LevelCfg>())
+    std::ranges::copy(ItemsOfLevel(*level), std::back_inserter(items));
+
+  std::set<int> owned;
+  for (const auto& entry : PlantModel().PlantLevel) owned.insert(entry.first);
+  for (const int item : items) {
+    if (GameHelper::IsPlant(item)) owned.insert(GameDataMgr::Require<ItemCfg>(item).HeroID);
+  }
+
+  std::set<int> plants;
+  for (const auto* level : Rows<LevelCfg>()) {
+    if (level->Superplants > 0) plants.insert(level->Superplants);
+    for (const Fields& card : Entries(level->PlacementQuantity)) {
+      if (owned.contains(card.Int(0))) plants.insert(card.Int(0));
+    }
+  }
+  return plants;
+}
+
+void AddOffspring(std::set<int>& plants) {
+  for (const int plant : std::set(plants)) {
+    for (const int other : std::set(plants)) plants.insert(GameHelper::GetComposeTarget(other, plant));
+    plants.insert({SkillOf(plant).DeathCall, Fields(SkillOf(plant).Call).Int(0)});
+    plants.erase(0);
+  }
+}
+
+TEST_F(Plants, AreTenCardsAndWhatGrowsFromThem) {
+  ExpectIdsFromTo<HeroCfg>(kFirstPlant, kLastPlant);
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const bool isCard = plant->Type == GameHelper::kOrdinaryPlant;
+    Cell(plant, "Type").Expect(isCard == (plant->id <= kLastCard), "the first ten to be the cards");
+    Cell(plant, "RaceType").ExpectBetween(1, GameConst::RaceTypeKeys.size());
+    Cell(plant, "Quality").ExpectBetween(1, GameConst::ColorKeys.size());
+    for (const char* column : {"UnlockConsume", "ChangeFragment"}) {
+      const Cell cell(plant, column);
+      const ItemPair seeds = ItemPair::From(cell.ints());
+      if (cell.Expect(seeds.count > 0, "an item and a count")) ExpectOwnSeeds(cell, seeds.id, *plant);
+    }
+  }
+}
+
+TEST_F(Plants, GrowStrongerThroughTenLevels) {
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const HeroLevel* below = nullptr;
+    for (int number = 1; number <= GameConst::PlantMaxLevel; ++number) {
+      const HeroLevel* level = GameDataMgr::GetHeroLevel(plant->id, number);
+      if (!Cell(plant, "id").Expect(level != nullptr, fmt::format("a HeroLevel row of level {}", number)))
+        break;
+      Cell(level, "SkillID").ExpectRows<SkillLevelCfg>();
+      ExpectOwnSeeds(Cell(level, "FragmentId"), level->FragmentId, *plant);
+      Cell(level, "MaxHp").Expect(level->MaxHp > (below ? below->MaxHp : 0), "more than a level lower");
+      Cell(level, "Attack").Expect(!below || level->Attack >= below->Attack, "no less than a level lower");
+      below = level;
+    }
+  }
+}
+
+TEST_F(Plants, MergeInEitherOrderAsTheCatalogueSays) {
+  for (const auto* merge : Rows<HeroSynthesis>()) {
+    const Cell result(merge, "id");
+    result.ExpectRows<HeroCfg>();
+    result.Expect(GameHelper::GetComposeTarget(merge->SyntheticHero, merge->BasicHero) == merge->id &&
+                      GameHelper::GetComposeTarget(merge->BasicHero, merge->SyntheticHero) == merge->id,
+                  "the one result of its parents, in either order");
+    const auto* base = Cell(merge, "BasicHero").ExpectRow<HeroCfg>(merge->BasicHero);
+    const auto* added = Cell(merge, "SyntheticHero").ExpectRow<HeroCfg>(merge->SyntheticHero);
+    if (!base || !added || added->Type != GameHelper::kOrdinaryPlant) continue;
+    Cell(added, "EvolutionaryDisplay")
+        .Expect(Contains(added->EvolutionaryDisplay, merge->id), fmt::format("the recipe {}", merge->id));
+  }
+  for (const auto* plant : Rows<HeroCfg>()) Cell(plant, "EvolutionaryDisplay").ExpectRows<HeroSynthesis>();
+}
+
+TEST_F(Plants, CanAllBeReachedInPlay) {
+  std::set<int> reached = PlantsToStartWith();
+  for (size_t before = 0; reached.size() > before;) {
+    before = reached.size();
+    AddOffspring(reached);
+  }
+  for (const auto* plant : Rows<HeroCfg>())
+    Cell(plant, "id").Expect(reached.contains(plant->id), "a way to get it");
+}
+
+TEST_F(Plants, HaveMuzzlesIfTheyShootOrThrow) {
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const SkillLevelCfg& skill = SkillOf(plant->id);
+    const bool usesMuzzles = (skill.AttackType == 2 || skill.AttackType == 4) && IsSet(skill.BulletModel);
+    Cell(&skill, "AttackType")
+        .Expect(usesMuzzles == GameConst::BulletPosMap.contains(plant->id),
+                fmt::format("bullets exactly if BulletPosMap has the plant {}", plant->id));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Every text that a table or the code asks for is there in every language, formats, and can be drawn.
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/assets/package.h"
+#include "engine/assets/text_asset.h"
+#include "engine/text/fonts.h"
+#include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
+#include "game/core/config/game_data_loader.h"
+#include "game/core/rules/plants.h"
+#include "game/core/rules/skill_text.h"
+#include "game/core/texts/string_constant.h"
+#include "tests/content/shipped_content.h"
+
+namespace {
+
+using TextByTerm = std::map<std::string, std::string>;
+
+class Texts : public ShippedContent, public testing::WithParamInterface<std::string_view> {
+ protected:
+  void SetUp() override {
+    ShippedContent::SetUp();
+    Localization::SetLanguage(GetParam());
+  }
+};
+
+TextByTerm TextsOf(std::string_view language) {
+  const auto table =
+      Packages::Default().LoadSync<TextAsset>(fmt::format("lang_{}", language)).As<TextAsset>();
+  if (!table) Fail("the package has no texts in {}", language);
+  return nlohmann::json::parse(table->text()).get<TextByTerm>();
+}
+
+std::set<std::string> PlaceholdersOf(std::string_view text) {
+  std::set<std::string> placeholders;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    placeholders.emplace(text.substr(open, text.find('}', open) - open));
+  }
+  return placeholders;
+}
+
+bool CanBeDrawn(std::string_view text) {
+  return std::ranges::all_of(DecodeUtf8(text), [](char32_t c) { return c == U'\n' || Fonts::HasGlyph(c); });
+}
+
+bool IsTerm(std::string_view term) { return !Localization::Translate(term).value_or("").empty(); }
+
+void ExpectTerm(const Cell& cell, std::string_view term) {
+  cell.Expect(IsTerm(term), fmt::format("the term '{}'", term));
+}
+
+template <class Row>
+void ExpectTerms(std::string_view column, const std::vector<const Row*>& rows = Rows<Row>()) {
+  for (const Row* row : rows) ExpectTerm(Cell(row, column), Cell(row, column).text());
+}
+
+TEST_P(Texts, CoverTheTables) {
+  ExpectTerms<Describe>("describe");
+  ExpectTerms<EquipCfg>("Name");
+  ExpectTerms<EquipCfg>("SkillDesc", Rows(&EquipCfg::Type, 1));
+  ExpectTerms<GuideCfg>("Describe");
+  ExpectTerms<HeroCfg>("Name");
+  ExpectTerms<ItemCfg>("Name");
+  ExpectTerms<MonsterCfg>("Name");
+  ExpectTerms<MonsterCfg>("Desc");
+  ExpectTerms<NewInbornCfg>("Desc");
+  ExpectTerms<LevelCfg>("SuperplantsDesc", GameDataMgr::GetListByCondition<LevelCfg>(
+                                               [](const LevelCfg& level) { return level.Superplants > 0; }));
+
+  for (const auto* piece : Rows<EquipCfg>()) {
+    const Cell name(piece, "Name");
+    const Fields halves(piece->Name, '(');
+    if (!name.Expect(halves.size() == 2 && piece->Name.ends_with(')'), "a name and a quality in brackets"))
+      continue;
+    ExpectTerm(name, halves.Text(0));
+    ExpectTerm(name, Fields(halves.Text(1), ')').Text(0));
+  }
+}
+
+TEST_P(Texts, CoverWhatTheCodeAsksForOrComposes) {
+  for (int key = 0; key <= static_cast<int>(LangKey::LevelNeedDonPre); ++key) {
+    const std::string_view term = EnumName(static_cast<LangKey>(key));
+    EXPECT_TRUE(IsTerm(term)) << term;
+  }
+  for (const auto& [key, wording] : StringConstant::LangMapEn) {
+    EXPECT_EQ(PlaceholdersOf(StringConstant::Get(key)), PlaceholdersOf(wording)) << EnumName(key);
+  }
+  EXPECT_TRUE(IsTerm(" max level"));
+
+  for (const auto* level : Rows<LevelCfg>()) {
+    ExpectTerm(Cell(level, "TimeRating"), Format("{0}sWin", level->TimeRating));
+    ExpectTerm(Cell(level, "TimeRating"),
+               Format("{0}S {1}", level->TimeRating, StringConstant::Get(LangKey::Win)));
+    ExpectTerm(Cell(level, "SunshineRating"), Format("<{0}sWin", level->SunshineRating));
+  }
+  for (const auto* card : Rows(&HeroCfg::Type, GameHelper::kOrdinaryPlant)) {
+    for (const auto* level : Rows(&HeroLevel::HeroId, card->id)) {
+      const auto& skill = GameDataMgr::Require<SkillLevelCfg>(level->SkillID);
+      ExpectTerm(Cell(&skill, "LaunchInterval"), Format("{0}s", skill.LaunchInterval));
+      ExpectTerm(Cell(level, "Level"), Format("Lv.{0}", level->Level));
+    }
+  }
+}
+
+TEST_P(Texts, DescribeEverySkill) {
+  for (const auto* skill : Rows<SkillLevelCfg>()) {
+    const Cell lines(skill, "Describe");
+    lines.Expect(!skill->Describe.empty(), "a line");
+    for (const int line : skill->Describe) {
+      const std::string text = GameHelper::GetSkillDescItem(line, *skill);
+      lines.Expect(!text.empty() && PlaceholdersOf(text).empty() && text.find("NULL") == std::string::npos,
+                   fmt::format("the line {} to be filled in, not '{}'", line, text));
+    }
+  }
+}
+
+TEST_P(Texts, HaveThePlaceholdersOfTheEnglishOnesAndCanBeDrawn) {
+  TextByTerm texts = TextsOf(GetParam());
+  for (const auto& [term, english] : TextsOf("English")) {
+    const std::string& text = texts[term];
+    EXPECT_FALSE(text.empty()) << "the term '" << term << "' has no text";
+    EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english)) << "the term '" << term << "'";
+    EXPECT_TRUE(CanBeDrawn(text)) << "the term '" << term << "' lacks a glyph: " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Texts, testing::ValuesIn(Localization::kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+using Untranslated = ShippedContent;
+
+TEST_F(Untranslated, ColumnsCanBeDrawn) {
+  for (const RowType& type : GameDataLoader::tables()) {
+    for (const auto& row : GameDataMgr::Instance().FindTable(type.name)->dataList()) {
+      for (const Record::Member& column : row->members()) {
+        const auto* text = std::get_if<const std::string*>(&column.value);
+        if (text)
+          Cell(type.name, *row, column.name).Expect(CanBeDrawn(**text), "a glyph for every character");
+      }
+    }
+  }
+}
+
+}  // namespace
