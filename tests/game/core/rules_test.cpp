@@ -1,6 +1,9 @@
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/helpers/guide_helper.h"
 #include "game/core/helpers/level_helper.h"
+#include "game/core/texts/color_const.h"
 #include "tests/game/core/core_test.h"
 
 namespace {
@@ -66,6 +69,25 @@ TEST_F(Rules, WornEquipmentAddsUp) {
   EXPECT_EQ(GetEquipQuality(10), 4);
   EXPECT_EQ(GetEquipStep(10), 3);
   EXPECT_EQ(GetEquipQuality(16), 5);
+}
+
+TEST_F(Rules, ACostIsRedUntilItCanBePaid) {
+  std::vector<Sprite> sprites(1);
+  sprites[0].name = "coin";
+  Packages::Default().Put("atlas_item", std::make_shared<SpriteAtlas>(sprites));
+  const Ref<GameObject> badge = GameObject::Create("badge");
+  const Ref<Image> icon = GameObject::Create("icon", badge)->AddComponent<Image>();
+  const Ref<Text> cost = GameObject::Create("cost", badge)->AddComponent<Text>();
+  AssetLoader loader("badge");
+
+  SetIconAndCostNum(loader, badge, kGold, 30);
+  EXPECT_EQ(cost->color, ColorConst::GetColor(ItemQuality::RED));
+  Give(kGold, 30);
+  SetIconAndCostNum(loader, badge, kGold, 30);
+  world->Run(0.1);
+  EXPECT_EQ(cost->color, kWhite);
+  EXPECT_EQ(cost->text(), "30");
+  EXPECT_TRUE(icon->sprite);
 }
 
 class SkillText : public RunningCoreTest {
