@@ -10,6 +10,7 @@
 #include "engine/device/data_folder.h"
 #include "engine/device/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void Play(const Options& options) {
   Window window({.title = "Hedgerow", .width = options.width, .height = options.height});
   Renderer renderer(window);
   Game game(options.dataDir.empty() ? DataFolder::UserDefault("hedgerow") : options.dataDir, window.size());
+  ScreenCapture::SetFolder(options.captureDir);
   Audio::Open();
   Ads::Local().SetMode(LocalAdNetwork::Mode::Interactive);
   while (!Application::quitRequested()) {

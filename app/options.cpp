@@ -19,6 +19,7 @@ int ParseSide(std::string_view text) {
 
 void Options::AddTo(CLI::App& command) {
   command.add_option("--data-dir", dataDir, "The folder of the save")->type_name("DIR");
+  command.add_option("--capture-dir", captureDir, "Where F1 saves a picture of the screen")->type_name("DIR");
   const auto setSize = [this](const std::string& size) {
     const size_t cross = size.find('x');
     width = ParseSide(size.substr(0, cross));

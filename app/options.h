@@ -10,6 +10,8 @@ class App;
 struct Options {
   // Empty leaves the choice to the program.
   std::string dataDir;
+  // Where F1 saves its pictures. Empty keeps them inside the data folder.
+  std::string captureDir;
   int width = 1334;
   int height = 750;
 

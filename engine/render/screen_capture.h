@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/run_local.h"
+#include "engine/device/data_folder.h"
 
 class ScreenCapture {
  public:
@@ -14,6 +15,14 @@ class ScreenCapture {
     return std::exchange(RunLocal<ScreenCapture>()._files, {});
   }
 
+  // Where a player's captures belong. Empty stands for "captures" in the data folder.
+  static void SetFolder(std::string folder) { RunLocal<ScreenCapture>()._folder = std::move(folder); }
+  static std::string folder() {
+    const std::string& chosen = RunLocal<ScreenCapture>()._folder;
+    return chosen.empty() ? DataFolder::Get() + "/captures" : chosen;
+  }
+
  private:
+  std::string _folder;
   std::vector<std::string> _files;
 };
