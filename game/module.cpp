@@ -2,6 +2,11 @@
 
 #include "client/components.h"
 #include "client/startup/client_proxy.h"
+#include "game/core/flow/hot_facade.h"
+#include "game/screens/home/blank_screens.h"
+#include "game/screens/home/ui_home.h"
+#include "game/screens/home/ui_tool.h"
+#include "game/screens/home/ui_top.h"
 #include "game/widgets/controls/panel_transition.h"
 #include "game/widgets/controls/pointer_long_press.h"
 #include "game/widgets/controls/scale_big_and_small.h"
@@ -9,8 +14,9 @@
 #include "game/widgets/lists/loop_list.h"
 #include "game/widgets/lists/ui_dynamic_go_list.h"
 #include "game/widgets/lists/ui_go_list.h"
+#include "game/widgets/rows/item_level_item.h"
+#include "game/widgets/rows/item_level_map.h"
 #include "game/widgets/ui_item_drag.h"
-#include "game/core/flow/hot_facade.h"
 
 namespace {
 
@@ -20,13 +26,15 @@ void RegisterEntry(CodeModule& module) {
                    [](const Arguments& arguments) { HotFacade::PlaySound(arguments.Get<int>(0)); });
 }
 
-void RegisterScreens([[maybe_unused]] CodeModule& module) {
-  // One line each: module.AddScreens<UIHome>();
+void RegisterScreens(CodeModule& module) {
+  module.AddScreens<UIHome, UITool, UITop>();
+  module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 
 void RegisterComponents() {
   RegisterClientComponents();
   ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
+  ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();
 }
 

@@ -21,6 +21,9 @@ local contentPlaces = {
   // The layout above leaves the node where it is.
   unplaced: nodes.with({ LayoutIgnore: {} }),
 
+  // Its children, which code fills or shows by index.
+  fixedList(name, place, children): nodes.node(name, place, children, { UIGoList: {} }),
+
   // `children` go in "view/content", which grows with `layout` (a row, a column or a grid).
   scrollView(name, place, layout, direction='vertical', children=[]): nodes.node(name, place, [
     nodes.node('view', places.fill(), [

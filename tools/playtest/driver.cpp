@@ -12,6 +12,7 @@
 #include "engine/device/random.h"
 #include "engine/device/window.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
@@ -90,6 +91,7 @@ void Driver::Start() {
   _game.emplace(_options.dataDir, Vec2(_options.width, _options.height));
   Random::SetSeed(_options.seed);
   Clock::Set(std::chrono::system_clock::from_time_t(_options.now.value_or(UnixNow())));
+  ScreenCapture::SetFolder(_options.captureDir);
   Ads::Local().SetMode(_options.ads);
 }
 

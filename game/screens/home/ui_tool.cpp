@@ -30,7 +30,7 @@ void UITool::OnShow() {
 
 void UITool::Update(float /*deltaTime*/) {
   if (Input::KeyPressed(Key::F1))
-    ScreenCapture::Request(Format("{0}/{1}.png", ScreenCapture::folder(), static_cast<float>(Time::game())));
+    ScreenCapture::Request(Format("{0}/{1}.png", ScreenCapture::folder(), static_cast<float>(Time::now())));
 }
 
 void UITool::OnShowWindow(TypeHandle type, bool shown) {

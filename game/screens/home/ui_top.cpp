@@ -59,7 +59,7 @@ void UITop::ScriptGenerator() {
 
 void UITop::OnStart() {
   _model = &ModelOf<PropsModel>();
-  for (const Ref<GameObject>& coin : m_gListGold->objs) PositionArray.push_back(coin->worldPosition());
+  for (const Ref<GameObject>& coin : m_gListGold->Objs()) PositionArray.push_back(coin->worldPosition());
   AddStartProgressEvent(GameEventId::MoneyChange, {this, &UITop::OnMoneyChange});
 }
 
@@ -76,8 +76,8 @@ void UITop::OnMoneyChange(int id, int64_t change) {
 }
 
 Task<> UITop::FlyCoins(Ref<UIGoList> coins, Ref<GameObject> icon) {
-  for (size_t i = 0; i < coins->objs.size(); ++i) {
-    FlyCoin(coins->objs[i], PositionArray.at(i), icon);
+  for (int i = 0; i < coins->count(); ++i) {
+    FlyCoin(coins->At(i), PositionArray.at(i), icon);
     co_await Delay(kCoinGap);
   }
 }

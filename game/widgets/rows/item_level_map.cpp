@@ -8,7 +8,7 @@
 namespace Assets::Interface::item {
 
 void ItemLevelMap::Receive(std::string_view operation, const std::any& argument) {
-  if (operation == "ScrollCellIndex") ScrollCellIndex(std::any_cast<int>(argument));
+  if (operation == LoopList::kCellMessage) ScrollCellIndex(std::any_cast<int>(argument));
 }
 
 void ItemLevelMap::ScrollCellIndex(int index) {
@@ -27,7 +27,7 @@ Task<> ItemLevelMap::LoadZombieData() {
 
 void ItemLevelMap::LoadOneZombieData(const LevelCfg& conf, int index) {
   const Ref<GameObject> node = SceneUtil::CreateGameObject(_zombieObj, gameObject());
-  node->SetLocalPosition(m_gList->objs.at(index)->localPosition());
+  node->SetLocalPosition(m_gList->At(index)->localPosition());
   node->GetComponent<ItemLevelItem>()->Refresh(conf);
   AddButtonClick(node, [id = conf.id] { BattleCtrl::Instance().RequestStartBattle(id); });
 }
