@@ -5,6 +5,9 @@
 #include "game/core/flow/hot_facade.h"
 #include "game/screens/home/blank_screens.h"
 #include "game/screens/home/ui_home.h"
+#include "game/screens/home/ui_setting.h"
+#include "game/screens/home/ui_sign.h"
+#include "game/screens/home/ui_summer_festival.h"
 #include "game/screens/home/ui_tool.h"
 #include "game/screens/home/ui_top.h"
 #include "game/widgets/controls/panel_transition.h"
@@ -16,6 +19,7 @@
 #include "game/widgets/lists/ui_go_list.h"
 #include "game/widgets/rows/item_level_item.h"
 #include "game/widgets/rows/item_level_map.h"
+#include "game/widgets/rows/item_summer_item.h"
 #include "game/widgets/ui_item_drag.h"
 
 namespace {
@@ -27,14 +31,14 @@ void RegisterEntry(CodeModule& module) {
 }
 
 void RegisterScreens(CodeModule& module) {
-  module.AddScreens<UIHome, UITool, UITop>();
+  module.AddScreens<UIHome, UISetting, UISign, UISummerFestival, UITool, UITop>();
   module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 
 void RegisterComponents() {
   RegisterClientComponents();
   ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
-  ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap>();
+  ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap, ItemSummerItem>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();
 }
 

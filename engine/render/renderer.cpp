@@ -3,9 +3,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/device/files.h"
 #include "engine/device/window.h"
 #include "engine/render/sprite_program.h"
 #include "engine/render/texture_store.h"
@@ -34,8 +34,8 @@ void FlipRows(Pixels& pixels, ptrdiff_t rowBytes) {
   }
 }
 
-void AppendToStream(void* stream, void* bytes, int count) {
-  static_cast<std::ostream*>(stream)->write(static_cast<const char*>(bytes), count);
+void AppendToString(void* string, void* bytes, int count) {
+  static_cast<std::string*>(string)->append(static_cast<const char*>(bytes), count);
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ Pixels Renderer::ReadPixels() const {
 
 void Renderer::Capture(const std::string& file) const {
   const glm::ivec2 size = _state->window.size();
-  std::ofstream stream(file, std::ios::binary);
-  const bool encoded = stbi_write_png_to_func(AppendToStream, static_cast<std::ostream*>(&stream), size.x,
-                                              size.y, kChannels, ReadPixels().data(), 0);
-  if (!encoded || !stream.flush()) Fail("cannot write the picture {}", file);
+  std::string png;
+  if (!stbi_write_png_to_func(AppendToString, &png, size.x, size.y, kChannels, ReadPixels().data(), 0))
+    Fail("cannot encode the picture {}", file);
+  Files::Write(file, png);
 }

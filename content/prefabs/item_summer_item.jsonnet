@@ -1,0 +1,31 @@
+// A reward of the level pass. Its milestone is at the left end, and its stretch of track leads to the next.
+local pass = import 'kit/pass.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+
+local slab = ui.sized(176, 72);
+
+// In the order of RewardStatus.
+local states = [
+  ui.inkLabel('done', ui.at(0, 10, 176, 40), ui.term('Pass.Claimed'), 24, { color: ui.colours.softInk }),
+  ui.image('lock', slab, 'common/button_grey', [ui.icon('icon', ui.at(0, 4, 42), 'lock')]),
+  // The tap goes through to m_btnGain, which takes in the frame as well.
+  ui.image('ready', slab, 'common/button_green', [ui.label('Text', ui.fill(14, 6, 14, 14), ui.term('Pass.Claim'), 26)]) + ui.pulse(1.05),
+  ui.videoButton('m_btnAgain', slab, '', 'blue', 26, 'm_textAgainNum'),
+];
+
+ui.node('item_summer_item', ui.sized(160, 520), pass.stretch + [
+  ui.node('m_goItem', ui.left(0, 150), [
+    ui.image('m_imgFrame', ui.at(0, 40, 112), 'quality_frame/zw_zb_zbk5_1', [
+      ui.rays('m_goLight', ui.at(0, 0, 190), ui.colours.white),
+      ui.picture('m_imgIcon', ui.at(0, 2, 88)),
+      ui.label('m_textCount', ui.alongBottom(22, 32, 10), '', 26, ui.rightAligned { wrap: false }),
+      ui.patch('m_goDone', ui.fill(2), '#33243d88', [ui.icon('tick', ui.at(0, 0, 72), 'tick')]),
+      ui.node('m_btnGain', ui.at(0, -40, 176, 192), [], { Button: {} }),
+    ]),
+    ui.fixedList('m_gListState', ui.at(0, -58), states),
+  ]),
+  ui.pill('point', ui.left(0, 0, 104, 52), 'plum', [
+    ui.icon('star', ui.left(16, 2, 54), 'star'),
+    ui.label('m_textStar', ui.fill(42, 2, 10, 6), '', 26, { wrap: false }),
+  ]),
+], { ItemSummerItem: {} })

@@ -1,0 +1,56 @@
+// Six days in two rows, and the seventh, with its plant, standing tall beside them.
+local ui = import 'kit/ui.libsonnet';
+local items = import 'tables/ItemCfg.jsonnet';
+local days = import 'tables/LoginRewards.jsonnet';
+
+local rewardOf(day) = [item for item in items if item.id == day.Reward[0]][0];
+
+// `prize` stands on the wreath "pz", which only a plant is given.
+local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, place, look, backing + [
+  ui.node('none', ui.fill(), [
+    ui.node('namePz', ui.fill(), [
+      ui.image('pz', ui.at(0, 0, 250)),
+      ui.label('name', ui.alongBottom(34, 40, 14), '', 30, { wrap: false }),
+    ]),
+    prize,
+  ]),
+  ui.pill('day', ui.top(0, 16, 132, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Sign.Day' + day.id), 22)]),
+  ui.patch('end', ui.fill(3), '#33243d88') + ui.hidden,
+  ui.icon('signed', ui.right(38, 0, 64), 'tick') + ui.hidden,
+  ui.selection('choose'),
+]) + ui.clickable;
+
+local smallDay(i) =
+  local item = rewardOf(days[i]), place = ui.at(-342 + i % 3 * 200, if i < 3 then 96 else -96, 184, 176);
+  dayCard(days[i], place, 'cream', ui.picture('icon', ui.at(0, 4, 92), item.bundleName + '/' + item.Icon));
+
+local lastDay = dayCard(
+  days[6],
+  ui.at(300, 0, 268, 368),
+  'gold',
+  ui.figure('icon', ui.at(0, -20), rewardOf(days[6]).Icon) + { scale: 1.15 },
+  [ui.rays('rays', ui.at(0, 0, 260), ui.colours.white)],
+);
+
+local buttons = [
+  ui.button('m_btnSign', ui.sized(280, 84), ui.term('Sign.Sign')) + ui.holding([
+    ui.image('complete', ui.fill(), 'common/button_grey', [ui.label('Text', ui.fill(16, 6, 16, 14), ui.term('Sign.Complete'))]),
+  ]),
+  ui.videoButton('m_btnAgain', ui.sized(320, 84), ui.term('Sign.Again'))
+  + ui.holding([ui.label('m_textAgainNum', ui.right(52, 4, 80, 40), '', 24, { wrap: false })])
+  + { children: [if child.name == 'Text' then child + ui.fill(78, 6, 92, 14) else child for child in super.children] },
+];
+
+// The dialog's own row centres whichever buttons are shown.
+local dialog = ui.dialog('root', ui.at(0, -40, 980, 600), ui.term('Sign.Title'), [
+  ui.well('well', ui.top(0, 274, 908, 404)),
+  ui.fixedList('m_gList', ui.top(0, 274), std.makeArray(6, smallDay) + [lastDay]),
+  ui.node('m_goAllGet') + ui.hidden,
+  ui.closeButton('m_btnBack'),
+]);
+
+ui.screen('UISign', [
+  ui.dimmer(),
+  dialog + ui.row(24, { alignment: [0.5, 0], padding: [0, 0, 0, 32] })
+  + { children: [child + ui.unplaced for child in super.children] + buttons },
+])
