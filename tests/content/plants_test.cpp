@@ -79,8 +79,8 @@ TEST_F(Plants, GrowStrongerThroughTenLevels) {
     const HeroLevel* below = nullptr;
     for (int number = 1; number <= GameConst::PlantMaxLevel; ++number) {
       const HeroLevel* level = GameDataMgr::GetHeroLevel(plant->id, number);
-      if (!Cell(plant, "id").Expect(level != nullptr, fmt::format("a HeroLevel row of level {}", number)))
-        break;
+      Cell(plant, "id").Expect(level != nullptr, fmt::format("a HeroLevel row of level {}", number));
+      if (!level) break;
       Cell(level, "SkillID").ExpectRows<SkillLevelCfg>();
       ExpectOwnSeeds(Cell(level, "FragmentId"), level->FragmentId, *plant);
       Cell(level, "MaxHp").Expect(level->MaxHp > (below ? below->MaxHp : 0), "more than a level lower");

@@ -10,7 +10,6 @@
 
 namespace {
 
-using Tables = ShippedContent;
 using Progress = ShippedContent;
 
 constexpr int kGrades = 15;
@@ -42,7 +41,7 @@ void ExpectTwoRewards(const Row* row) {
   Cell(row, "AgainReciveVideoNum").Expect(row->AgainReciveVideoNum > 0, "a video or more");
 }
 
-TEST_F(Tables, HaveRowsOfDistinctIds) {
+TEST_F(ShippedContent, TablesHaveRowsOfDistinctIds) {
   for (const RowType& type : GameDataLoader::tables()) {
     const GameData& table = *GameDataMgr::Instance().FindTable(type.name);
     EXPECT_FALSE(table.dataList().empty()) << type.name;
@@ -55,7 +54,7 @@ TEST_F(Tables, HaveRowsOfDistinctIds) {
   }
 }
 
-TEST_F(Tables, HaveASoundForEveryNameAndLoopOnlyTheMusic) {
+TEST_F(ShippedContent, HasASoundForEveryNameAndLoopsOnlyTheMusic) {
   for (int id = 1; id <= static_cast<int>(CommonSoundType::BtnClick); ++id) {
     const bool isMusic = id <= static_cast<int>(SceneSoundType::BgmBattle);
     if (!isMusic && EnumName(static_cast<CommonSoundType>(id)).empty()) continue;
@@ -89,17 +88,17 @@ TEST_F(Progress, PacksHoldWhatCanBeShown) {
 TEST_F(Progress, DrawsKeepThePromiseOfTheirScreen) {
   struct Promise {
     int draw;
-    bool (*isOfKind)(int);
     ItemQuality least;
+    bool (*isOfKind)(int);
   };
   const auto anything = [](int) { return true; };
   const Promise promises[] = {
-      {DrawConstant::NormalPlantId, GameHelper::IsPlant, ItemQuality::WHITE},
-      {DrawConstant::GoldPlantId, GameHelper::IsPlant, ItemQuality::PURPLE},
-      {DrawConstant::GuidePlantId, GameHelper::IsPlant, ItemQuality::WHITE},
-      {DrawConstant::KingPlantId, anything, ItemQuality::WHITE},
-      {DrawConstant::NormalEquip, GameHelper::IsEquip, ItemQuality::PURPLE},
-      {DrawConstant::GoldEquip, GameHelper::IsEquip, ItemQuality::ORANGE},
+      {DrawConstant::NormalPlantId, ItemQuality::WHITE, GameHelper::IsPlant},
+      {DrawConstant::GoldPlantId, ItemQuality::PURPLE, GameHelper::IsPlant},
+      {DrawConstant::GuidePlantId, ItemQuality::WHITE, GameHelper::IsPlant},
+      {DrawConstant::KingPlantId, ItemQuality::WHITE, anything},
+      {DrawConstant::NormalEquip, ItemQuality::PURPLE, GameHelper::IsEquip},
+      {DrawConstant::GoldEquip, ItemQuality::ORANGE, GameHelper::IsEquip},
   };
   for (const Promise& promise : promises) {
     const auto& draw = GameDataMgr::Require<DrawCardCfg>(promise.draw);
