@@ -140,7 +140,7 @@ local clubbing = {
   plant_sizzler: idle(plants.wall(breath=3), {
     glow: touches.flames() + { rotate: null },
     pan: { rotate: wave(1.5, 0.2, 2) },
-    legs: { rotate: wave(7, 0, 4) },
+    drink: { rotate: [[0.3, 0], [0.42, 22], [0.6, 22], [0.72, 0]] },
     steam: { y: [[0, -6], [1, 18, 'linear']], alpha: [[0, 0], [0.3, 1], [0.7, 1], [1, 0]] },
   }),
 
