@@ -95,6 +95,14 @@ Window::Window(const WindowOptions& options) {
 
 Window::~Window() = default;
 
+void Window::SetIcon(int width, std::vector<uint8_t> rgba) {
+  const int pitch = width * 4;
+  const int height = static_cast<int>(rgba.size()) / pitch;
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(_state->window.get(), icon.get());
+}
+
 Vec2 Window::size() const { return Measure(_state->window.get(), SDL_GL_GetDrawableSize); }
 
 std::vector<InputEvent> Window::PollEvents() {

@@ -21,6 +21,9 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
+  // `rgba` holds rows of `width` pixels from the top down, not premultiplied.
+  void SetIcon(int width, std::vector<uint8_t> rgba);
+
   // In pixels.
   Vec2 size() const;
   // What has happened since the last call.

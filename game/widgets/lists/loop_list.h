@@ -21,7 +21,7 @@ class LoopList : public CellSource {
   // From the first cell. The data stays for later reloads.
   template <class T>
   void Reload(const std::vector<T>& datas) {
-    ReloadData({datas.begin(), datas.end()});
+    ReloadData(std::vector<std::any>(datas.begin(), datas.end()));
   }
 
   Ref<GameObject> GetObject(int index) override;
