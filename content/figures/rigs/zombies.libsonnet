@@ -2,6 +2,7 @@
 //   speed   units a second, as in the tables
 //   leg     height of the hips
 //   pace    seconds for two steps
+//   attackDuration  seconds from one blow to the next, as in the tables
 //   swagger how much the upper body is thrown about
 local effects = import 'figures/rigs/effects.libsonnet';
 local rig = import 'figures/rigs/rig.libsonnet';
@@ -149,6 +150,11 @@ local switch(away) = {
 };
 
 {
+  blow:: blow,
+
+  // A death of a figure's own, which fades out at the end.
+  death(duration, bones):: { duration: duration, bones: bones { root+: fadeOut, shadow+: fadeOut } },
+
   // `girth` is half the body's depth: how high it lies when it has fallen.
   walker(speed=40, leg=52, pace=1.3, lift=9, lean=2, swagger=1, girth=26, force=1, attackDuration=1):: {
     parents: parents,
@@ -160,38 +166,32 @@ local switch(away) = {
     },
   },
 
-  runner(speed=85, leg=45, pace=0.72, girth=22):: rig.tune($.walker(speed, leg, pace, 14, 11, 1.2, girth, 1.1, 0.8), {
+  runner(speed=85, leg=45, pace=0.72, girth=22, attackDuration=1):: rig.tune($.walker(speed, leg, pace, 14, 11, 1.2, girth, 1.1, attackDuration), {
     move: { bones: { arm_front: { rotate: wave(32, 0.25) }, arm_back: { rotate: wave(-32, 0.25) } } },
   }),
 
   // Slow, high steps that shake all of it when they land.
-  giant(speed=26, leg=75, pace=2, girth=48):: rig.tune($.walker(speed, leg, pace, 15, 1, 1.15, girth, 0.9, 1.2), {
+  giant(speed=26, leg=75, pace=2, girth=48, attackDuration=2):: rig.tune($.walker(speed, leg, pace, 15, 1, 1.15, girth, 0.9, attackDuration), {
     move: { bones: { root: { scaleY: [[0, 1], [0.04, 0.965, 'outQuad'], [0.2, 1], [0.5, 1], [0.54, 0.965, 'outQuad'], [0.7, 1]] } } },
   }),
 
-  // Keeps its hands on a cart, and rams with it. The wheel turns by `wheelTurn` degrees in two steps: give it
-  // spokes or marks that repeat at that angle.
-  pusher(speed=36, leg=52, pace=1.3, girth=26, wheelTurn=120):: rig.tune($.walker(speed, leg, pace, 9, 4, 0.5, girth), {
-    idle: { bones: { arm_front: null, arm_back: null } },
-    move: { bones: {
-      arm_front: { rotate: -4 },
-      arm_back: { rotate: -4 },
-      cart: { x: wave(-2, 0.05, 1, -3) },
-      wheel: { rotate: [[0, 0], [1, wheelTurn, 'linear']] },
-    } },
-    attack: { bones: {
-      arm_front: { rotate: blow(-16, 10) },
-      arm_back: { rotate: blow(-16, 10) },
-      cart: { x: blow(-22, 12) },
-      wheel: { rotate: blow(45, -25) },
-    } },
-  }),
+  // Keeps its hands on a cart, which shares the body's pivot, and heaves it up to slam it down. Two steps
+  // turn the wheel from one of its six spokes to the one `spokes` further on.
+  pusher(speed=36, leg=52, radius=22, spokes=2, girth=26, attackDuration=1)::
+    local wheelTurn = 60 * spokes, pace = radius * wheelTurn * rig.pi / 180 / speed;
+    local heave = { rotate: [[0, 0], [0.07, -2.5, 'outQuad'], [0.15, 0, 'inQuad'], [0.42, 0], [0.86, -19], [1, 0, 'inCubic']] };
+    local grip = { arm_front: null, arm_back: null, shield: null };
+    rig.tune($.walker(speed, leg, pace, 10, 0, 0.7, girth, 1, attackDuration), {
+      idle: { bones: grip { body: { rotate: null } } },
+      move: { bones: grip { body: { rotate: null }, wheel: { rotate: [[0, 0], [1, wheelTurn, 'linear']] } } },
+      attack: { bones: grip { body: heave { x: null, scaleY: null }, cart: heave } },
+    }),
 
   // Has no legs to speak of: bounds along on one point, and falls like a felled tree.
-  hopper(speed=16, pace=1.1, height=26)::
+  hopper(speed=16, pace=1.1, height=26, attackDuration=1)::
     local grounded = 0.5, slip = speed * pace * grounded / 2;
     local planted = [[0, -slip], [grounded, slip, 'linear'], [1, -slip, 'linear']];
-    local base = $.walker(0, pace=pace, lift=0, lean=0);
+    local base = $.walker(0, pace=pace, lift=0, lean=0, attackDuration=attackDuration);
     rig.tune(base, {
       move: { bones: {
         root: {
