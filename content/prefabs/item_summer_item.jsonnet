@@ -15,8 +15,9 @@ local states = [
 
 ui.node('item_summer_item', ui.sized(160, 520), pass.stretch + [
   ui.node('m_goItem', ui.left(0, 150), [
-    ui.image('m_imgFrame', ui.at(0, 40, 112), 'quality_frame/zw_zb_zbk5_1', [
-      ui.rays('m_goLight', ui.at(0, 0, 190), ui.colours.white),
+    ui.image('m_imgFrame', ui.at(0, 40, 112), null, [
+      ui.rays('m_goLight', ui.at(0, 0, 230), ui.colours.gold.base),
+      ui.card('face', ui.fill(), 'gold'),
       ui.picture('m_imgIcon', ui.at(0, 2, 88)),
       ui.label('m_textCount', ui.alongBottom(22, 32, 10), '', 26, ui.rightAligned { wrap: false }),
       ui.patch('m_goDone', ui.fill(2), '#33243d88', [ui.icon('tick', ui.at(0, 0, 72), 'tick')]),
@@ -24,8 +25,6 @@ ui.node('item_summer_item', ui.sized(160, 520), pass.stretch + [
     ]),
     ui.fixedList('m_gListState', ui.at(0, -58), states),
   ]),
-  ui.pill('point', ui.left(0, 0, 104, 52), 'plum', [
-    ui.icon('star', ui.left(16, 2, 54), 'star'),
-    ui.label('m_textStar', ui.fill(42, 2, 10, 6), '', 26, { wrap: false }),
-  ]),
+  ui.icon('point', ui.left(0, 4, 88), 'star')
+  + ui.holding([ui.label('m_textStar', ui.at(0, -4, 64, 34), '', 24, { wrap: false })]),
 ], { ItemSummerItem: {} })

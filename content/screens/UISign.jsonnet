@@ -16,7 +16,7 @@ local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, pla
   ]),
   ui.pill('day', ui.top(0, 16, 132, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Sign.Day' + day.id), 22)]),
   ui.patch('end', ui.fill(3), '#33243d88') + ui.hidden,
-  ui.icon('signed', ui.right(38, 0, 64), 'tick') + ui.hidden,
+  ui.icon('signed', ui.bottomRight(16, 26, 60), 'tick') + ui.hidden,
   ui.selection('choose'),
 ]) + ui.clickable;
 

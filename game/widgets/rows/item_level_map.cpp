@@ -27,6 +27,7 @@ Task<> ItemLevelMap::LoadZombieData() {
 
 void ItemLevelMap::LoadOneZombieData(const LevelCfg& conf, int index) {
   const Ref<GameObject> node = SceneUtil::CreateGameObject(_zombieObj, gameObject());
+  node->SetName("item_level_item(Clone)");  // The tutorial finds it by this name.
   node->SetLocalPosition(m_gList->At(index)->localPosition());
   node->GetComponent<ItemLevelItem>()->Refresh(conf);
   AddButtonClick(node, [id = conf.id] { BattleCtrl::Instance().RequestStartBattle(id); });

@@ -8,6 +8,7 @@
 #include "game/core/helpers/ad_helper.h"
 #include "game/core/models/game_mgr.h"
 #include "game/core/rules/levels.h"
+#include "game/widgets/item_look.h"
 
 namespace Assets::Interface::item {
 
@@ -49,8 +50,7 @@ void ItemSummerItem::Refresh(const BattlePassCfg& conf, int index, float process
   SceneUtil::SetText(m_textCount, reward.count);
   SceneUtil::SetText(m_textStar, conf.NeedStar);
   UpdateItemPosition();
-  const auto& item = GameDataMgr::Require<ItemCfg>(reward.id);
-  _assetLoader->SetSpriteAsync(m_imgIcon, "atlas_" + item.bundleName, item.Icon);
+  ItemLook::ShowIcon(*_assetLoader, m_imgIcon, GameDataMgr::Require<ItemCfg>(reward.id));
   m_imgProcess->fillAmount = process;
   UpdateRewardStatus();
 }

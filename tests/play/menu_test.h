@@ -1,0 +1,47 @@
+// What the tests of the screens around the home map share.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "game/core/config/game_data_mgr.h"
+#include "game/core/data/item_pair.h"
+#include "game/core/models/game_mgr.h"
+#include "game/core/rules/items.h"
+#include "game/core/rules/plants.h"
+#include "tests/support/play_test.h"
+
+class MenuTest : public PlayTest {
+ protected:
+  static constexpr const char* kTip = "UITool/m_goTip(Clone)";
+  static constexpr const char* kGoldText = "UITop/root/gold/goldBg/m_textGoldNum";
+
+  // A save whose levels have been won in order, for `stars` in all.
+  static Save WithStars(int stars) {
+    DungeonModel dungeon;
+    for (; stars > 0; stars -= 3)
+      dungeon.StarMap[dungeon.CurrentId++] = {1, stars > 1 ? 1 : 0, stars > 2 ? 1 : 0};
+    return {{"DungeonModel", dungeon.ToJson()}};
+  }
+
+  static int64_t Owned(int item) { return ModelOf<PropsModel>().GetPropCount(item); }
+  static bool Shows(std::string_view path) { return Driver::IsVisible(path); }
+
+  // Taps, and lets what follows play out.
+  void Press(std::string_view path) {
+    play().Tap(path);
+    play().Wait(1);
+  }
+
+  // How many there were.
+  int CloseAwards() {
+    int count = 0;
+    for (; Shows("UIAward") && count < kMostAwards; ++count) {
+      play().Tap(Vec2(-640, -350));
+      play().Wait(1);
+    }
+    return count;
+  }
+
+ private:
+  static constexpr int kMostAwards = 50;
+};
