@@ -36,7 +36,7 @@ local buttons = [
   ui.button('m_btnSign', ui.sized(280, 84), ui.term('Sign.Sign')) + ui.holding([
     ui.image('complete', ui.fill(), 'common/button_grey', [ui.label('Text', ui.fill(16, 6, 16, 14), ui.term('Sign.Complete'))]),
   ]),
-  ui.videoButton('m_btnAgain', ui.sized(320, 84), ui.term('Sign.Again'))
+  ui.videoButton('m_btnAgain', ui.sized(380, 84), ui.term('Sign.Again'))
   + ui.holding([ui.label('m_textAgainNum', ui.right(52, 4, 80, 40), '', 24, { wrap: false })])
   + { children: [if child.name == 'Text' then child + ui.fill(78, 6, 92, 14) else child for child in super.children] },
 ];

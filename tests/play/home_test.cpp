@@ -1,5 +1,6 @@
+#include <filesystem>
+
 #include "client/windows/ui_manager.h"
-#include "engine/render/screen_capture.h"
 #include "engine/ui/skeleton_view.h"
 #include "game/core/controllers/dungeon_ctrl.h"
 #include "game/core/controllers/props_ctrl.h"
@@ -64,7 +65,7 @@ TEST_F(Home, TheMapScrollsToItsLastLevelAndBack) {
 
 TEST_F(Home, NodesFollowAWinWhileTheMapIsHidden) {
   Start();
-  EXPECT_TRUE(Shows(Node(0, "m_goSelect/arrow")));
+  EXPECT_TRUE(Shows(Node(0, "m_goSelect/glow")));
   EXPECT_EQ(Zombie(0).animation(), "idle");
   EXPECT_LT(Zombie(1).color.r, 1);
 
@@ -74,9 +75,9 @@ TEST_F(Home, NodesFollowAWinWhileTheMapIsHidden) {
 
   EXPECT_THAT(Stars(0), ElementsAre(true, false, true));
   EXPECT_THAT(Stars(1), ElementsAre(false, false, false));
-  EXPECT_FALSE(Shows(Node(0, "m_goSelect/arrow")));
+  EXPECT_FALSE(Shows(Node(0, "m_goSelect/glow")));
   EXPECT_EQ(Zombie(0).animation(), "");
-  EXPECT_TRUE(Shows(Node(1, "m_goSelect/arrow")));
+  EXPECT_TRUE(Shows(Node(1, "m_goSelect/glow")));
   EXPECT_EQ(Zombie(1).animation(), "idle");
   EXPECT_EQ(Zombie(1).color.r, 1);
 }
@@ -126,16 +127,19 @@ TEST_F(Home, AGainFliesInAsCoinsAndASpendOnlyCounts) {
   EXPECT_EQ(Driver::TextOf("UITop"), "600 70");
 }
 
-TEST_F(Home, F1AsksForAPictureInTheCaptureFolder) {
-  for (const std::string chosen : {"", "/pictures"}) {
+TEST_F(Home, F1SavesAPictureInTheCaptureFolder) {
+  const TempFolder elsewhere;
+  for (const std::string& chosen : {std::string(), elsewhere / "pictures"}) {
     DriverOptions options;
     options.captureDir = chosen;
     Start({}, options);
     play().Feed(KeyInput{.key = Key::F1});
     play().Wait(0.1);
-    const std::string folder = chosen.empty() ? play().dataFolder() + "/captures" : chosen;
-    EXPECT_THAT(ScreenCapture::TakeRequests(),
-                ElementsAre(testing::AllOf(StartsWith(folder + "/"), testing::EndsWith(".png"))));
+    play().Shot(elsewhere / "frame.png");  // A capture waits for a frame that is drawn.
+    const std::filesystem::directory_iterator files(chosen.empty() ? play().dataFolder() + "/captures"
+                                                                   : chosen);
+    ASSERT_NE(files, end(files));
+    EXPECT_EQ(files->path().extension(), ".png");
   }
 }
 

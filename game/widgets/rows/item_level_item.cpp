@@ -23,7 +23,8 @@ void ItemLevelItem::ScriptGenerator() {
 
 void ItemLevelItem::Destroyed() {
   GameEvent::RemoveEventListener(GameEventId::DungeonStarChange, {this, &ItemLevelItem::OnDungeonStarChange});
-  GameEvent::RemoveEventListener(GameEventId::CurrentLevelChange, {this, &ItemLevelItem::OnCurrentLevelChange});
+  GameEvent::RemoveEventListener(GameEventId::CurrentLevelChange,
+                                 {this, &ItemLevelItem::OnCurrentLevelChange});
   ItemBase::Destroyed();
 }
 
@@ -38,8 +39,17 @@ Task<> ItemLevelItem::LoadZombie() {
   const std::string figure = _conf->MonsterIcon + "_SkeletonData";
   m_skeletonZombie->SetData(co_await _assetLoader->LoadAssetAsync<SkeletonData>(figure));
   if (m_skeletonZombie->skinCount() > 1) m_skeletonZombie->SetSkin("skin_1");
+  RestPointerOnZombie();
   OnCurrentLevelChange();
   m_skeletonZombie->object().SetActive(true);
+}
+
+// A giant is twice as tall as the smallest zombie.
+void ItemLevelItem::RestPointerOnZombie() {
+  m_skeletonZombie->FitToBounds();
+  const GameObject& zombie = m_skeletonZombie->object();
+  const float top = zombie.localTransform().Bounds(zombie.rect()).max.y;
+  m_goSelect->Child("pointer")->SetLocalPosition({0, top});
 }
 
 void ItemLevelItem::UpdateStarInfo() {

@@ -21,6 +21,7 @@ class ItemLevelItem : public ItemBase {
 
  private:
   Task<> LoadZombie();
+  void RestPointerOnZombie();
   void UpdateStarInfo();
   void OnDungeonStarChange(int id, const std::vector<int>& stars);
   void OnCurrentLevelChange();
