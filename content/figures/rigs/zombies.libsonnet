@@ -38,17 +38,18 @@ local idle = {
 };
 
 // While a foot is down it goes back exactly as fast as the zombie goes forward. Part of the stride is a turn
-// at the hip and the rest a shift, which keeps the sole nearly flat.
+// at the hip and the rest a shift, which keeps the sole nearly flat. The legs close up, so that they pass.
 local legs(speed, leg, pace, lift) =
   local reach = speed * pace / 4;
   local turn = std.asin(std.min(0.6 * reach / leg, 0.4));
   local shift = reach - leg * std.sin(turn), degrees = turn * 180 / rig.pi;
-  local downFirst(amount) = [[0, -amount], [0.5, amount, 'linear'], [1, -amount]];
-  local upFirst(amount) = [[0, amount], [0.5, -amount], [1, amount, 'linear']];
+  local closer = leg * 0.14;
+  local downFirst(amount, rest=0) = [[0, rest - amount], [0.5, rest + amount, 'linear'], [1, rest - amount]];
+  local upFirst(amount, rest=0) = [[0, rest + amount], [0.5, rest - amount], [1, rest + amount, 'linear']];
   local raise(from) = [[from, 0], [from + 0.22, lift, 'outSine'], [from + 0.5, 0, 'inQuad']];
   {
-    leg_front: { rotate: downFirst(degrees), x: downFirst(shift), y: raise(0.5) },
-    leg_back: { rotate: upFirst(degrees), x: upFirst(shift), y: raise(0) },
+    leg_front: { rotate: downFirst(degrees), x: downFirst(shift, closer), y: raise(0.5) },
+    leg_back: { rotate: upFirst(degrees), x: upFirst(shift, -closer), y: raise(0) },
   };
 
 // The body sinks onto each foot as it lands, and the rest follows late.
@@ -210,7 +211,7 @@ local switch(away) = {
         head: { rotate: [[0, 0], [0.12, 14], [0.26, -14], [0.6, 25], [0.76, -10, 'outBounce']] },
         hat: { y: [[0.36, 0], [0.8, 70, 'outQuad']], rotate: [[0.36, 0], [0.8, 200, 'outQuad']] },
         arm_front: { rotate: wave(40, 0, 4) },
-        arm_back: { rotate: wave(-40, 0, 4) },
+        arm_back: { rotate: [[0, 0], [0.15, 30], [0.3, -30], [0.45, 25], [0.62, -70]] },
       },
     } } },
 

@@ -13,7 +13,7 @@ local topple(at, degrees) = { rotate: [[at, 0], [at + 0.2, degrees, 'outBounce']
   // The dolly pops out of its boot and comes down into it head first.
   upended: death(1.2, {
     body: {
-      y: [[0, 0], [0.06, -8], [0.3, 150, 'outQuad'], [0.56, 62, 'inQuad'], [0.62, 72], [0.68, 64]],
+      y: [[0, 0], [0.06, -8], [0.3, 150, 'outQuad'], [0.56, 30, 'inQuad'], [0.62, 40], [0.68, 32]],
       rotate: [[0.08, 0], [0.54, 540, 'linear'], [0.64, 550], [0.74, 532], [0.84, 540]],
     },
     head: { scale: [[0.5, 1], [0.56, 0.6]] },
@@ -77,7 +77,7 @@ local topple(at, degrees) = { rotate: [[at, 0], [at + 0.2, degrees, 'outBounce']
       arm_back: { rotate: [[0.1, 0], [0.32, -100], [0.6, -25, 'outBounce']] },
     }),
 
-  // He runs away into a puddle, on which the snail sails off in the hat.
+  // He melts into a puddle, on which the snail sails off in the hat.
   melted: death(1.5, startled {
     puddle: { alpha: 1, scale: [[0, 0.2], [0.6, 1.15]] },
     body: gone(0.5) { y: [[0.1, 0], [0.56, -46, 'inSine']], scaleY: [[0.1, 1], [0.56, 0.06, 'inSine']], scaleX: [[0.1, 1], [0.56, 1.3]] },
@@ -106,7 +106,7 @@ local topple(at, degrees) = { rotate: [[at, 0], [at + 0.2, degrees, 'outBounce']
 
   // He finds the soap.
   slipped: death(1.6, flailing {
-    soap: { alpha: 1, x: [[0.14, 0], [0.4, -60]], y: [[0.14, 0], [0.4, -40]], rotate: [[0.14, 0], [0.7, 720, 'linear']] },
+    soap: { alpha: [[0.36, 1], [0.5, 0]], x: [[0.14, 0], [0.4, -60]], y: [[0.14, 0], [0.4, -40]], rotate: [[0.14, 0], [0.7, 720, 'linear']] },
     root: {
       rotate: [[0, 0], [0.07, 6], [0.14, -5], [0.42, -104, 'outQuad'], [0.56, -90]],
       x: [[0.14, 0], [0.5, -100, 'outQuad']],
@@ -122,13 +122,13 @@ local topple(at, degrees) = { rotate: [[at, 0], [at + 0.2, degrees, 'outBounce']
 
   // He falls flat, and his roller comes back to make him flatter.
   flattened:
-    local pressed = { scaleX: [[0.44, 1], [0.62, 0.14]] };
+    local pressed = { scaleX: [[0.44, 1], [0.62, 0.26]] };
     local leg(x) = { rotate: [[0.1, 0], [0.34, -90, 'inCubic']], x: [[0.1, 0], [0.34, x]], y: [[0.1, 0], [0.34, -58, 'inCubic'], [0.42, -58], [0.52, -74]], scaleX: [[0.4, 1], [0.52, 0.2]] };
     death(1.8, startled {
-      body: pressed { rotate: [[0, 0], [0.1, 5], [0.34, -90, 'inCubic']], y: [[0.1, 0], [0.34, -26, 'inCubic'], [0.44, -26], [0.62, -74]] },
+      body: pressed { rotate: [[0, 0], [0.1, 5], [0.34, -90, 'inCubic']], y: [[0.1, 0], [0.34, -26, 'inCubic'], [0.44, -26], [0.62, -68]] },
       leg_front: leg(24),
       leg_back: leg(-12),
-      cart: { x: [[0, 0], [0.3, -34, 'outQuad'], [0.9, 300]], y: [[0.42, 0], [0.52, 10]] },
+      cart: { x: [[0, 0], [0.3, -34, 'outQuad'], [0.9, 300]], y: [[0.42, 0], [0.52, 20]] },
       wheel: { rotate: [[0, 0], [0.3, 46, 'outQuad'], [0.9, -410]] },
       shadow: { x: [[0.1, 0], [0.4, 110]], scaleX: [[0.1, 1], [0.4, 1.5]] },
     }),

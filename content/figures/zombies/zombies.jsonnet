@@ -11,9 +11,9 @@ local interval(key) = table.named(key).skill.LaunchInterval;
 local timed(key, makeRig, leg, pace, girth) = makeRig(speed=speed(key), leg=leg, pace=pace, girth=girth, attackDuration=interval(key));
 
 local dying(figure, death) = figure { animations+: { die: death } };
-// Adds what goes on whatever else the figure does.
-local always(figure, bones) = rig.tune(figure, { [name]: { bones: bones } for name in ['idle', 'move', 'attack'] });
 local inEvery(figure, names, bones) = rig.tune(figure, { [name]: { bones: bones } for name in names });
+// Adds what goes on whatever else the figure does.
+local always(figure, bones) = inEvery(figure, ['idle', 'move', 'attack'], bones);
 
 // Drifts by (x, y) and fades, once in a loop, starting at the time `from`.
 local drift(x, y, from, ease='inQuad') =
@@ -26,7 +26,7 @@ local dolly = rig.tune(zombies.hopper(speed('dolly'), 0.62, 20, interval('dolly'
   attack: { bones: { root: { rotate: blow(14, -8), x: blow(-8, 0), y: [[0.7, 0], [0.88, 16, 'outQuad'], [1, 0, 'inQuad']] }, body: { x: null } } },
 }, { boot: 'root' });
 
-local tearaway = rig.tune(always(timed('tearaway', zombies.runner, 48, 0.66, 22), { windmill: effects.spin() }), {
+local tearaway = rig.tune(always(timed('tearaway', zombies.runner, 48, 0.8, 22), { windmill: effects.spin() }), {
   move: { bones: { wisp1: drift(46, -24, 0), wisp2: drift(52, 10, 0.5) } },
 });
 
@@ -131,7 +131,7 @@ local lord =
   });
 
 {
-  zombie_tatters: timed('tatters', zombies.walker, 46, 1.2, 24),
+  zombie_tatters: timed('tatters', zombies.walker, 46, 1.35, 24),
   zombie_dolly: dying(dolly, deaths.upended),
   zombie_pothead: zombies.shielded(timed('pothead', zombies.walker, 52, 1.3, 26)),
   zombie_tearaway: dying(tearaway, deaths.outrun),
