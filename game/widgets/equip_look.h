@@ -1,0 +1,30 @@
+// How screens and rows show a piece of equipment. The cells are those of content/kit/equipment.libsonnet.
+#pragma once
+
+#include <string>
+
+#include "client/assets/asset_loader.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/config/item_rows.h"
+
+namespace EquipLook {
+
+struct Widgets {
+  Ref<Image> frame;
+  Ref<Image> icon;
+  Ref<Image> badge;  // Hidden at the first step of a quality.
+  Ref<Text> step;
+};
+
+void Show(AssetLoader& loader, const Widgets& widgets, const EquipCfg& piece);
+// A cell is its own frame, over "eqIcon", "eqInten/intenNum" and perhaps the empty mark "plus". Null empties
+// it.
+void ShowCell(AssetLoader& loader, Ref<GameObject> cell, const EquipCfg* piece);
+
+Color NameColour(const EquipCfg& piece);
+std::string AttrName(int index);
+// Attack is a plain number, the rest are percentages.
+std::string AttrValue(int index, float value);
+
+}  // namespace EquipLook
