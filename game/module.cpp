@@ -2,6 +2,8 @@
 
 #include "client/components.h"
 #include "client/startup/client_proxy.h"
+#include "game/battle/units/item_plant.h"
+#include "game/battle/units/item_zombie.h"
 #include "game/core/flow/hot_facade.h"
 #include "game/screens/home/blank_screens.h"
 #include "game/screens/home/ui_home.h"
@@ -37,6 +39,7 @@ void RegisterScreens(CodeModule& module) {
 
 void RegisterComponents() {
   RegisterClientComponents();
+  ComponentRegistry::RegisterAll<ItemPlant, ItemZombie>();
   ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
   ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap, ItemSummerItem>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();

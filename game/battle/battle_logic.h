@@ -115,7 +115,7 @@ class BattleLogic : public Component {
   void UpdateZombieProcess();
   void UpdateZombieProcessFrame(float time);
 
-  // Found through the plants, so it is empty when there is none.
+  // Found through the plants, so there must be one.
   Ref<GameObject> CellAt(int index) const;
 
   AssetLoader _assetLoader{"battle_logic"};

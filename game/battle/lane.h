@@ -35,5 +35,3 @@ inline constexpr int kCells = 8;
 }  // namespace Lane
 
 }  // namespace HotFix::battle
-
-using namespace HotFix::battle;

@@ -3,6 +3,7 @@
 
 #include "client/namespaces.h"
 
+namespace HotFix::battle {}
 namespace HotFix::helper {}
 namespace Assets::mgr::ctrl {}
 namespace Assets::mgr::hot {}
@@ -10,6 +11,7 @@ namespace Assets::Interface::item {}
 namespace Assets::Interface::util {}
 
 using namespace HotFix;
+using namespace HotFix::battle;
 using namespace HotFix::helper;
 using namespace Assets::mgr;
 using namespace Assets::mgr::ctrl;

@@ -1,4 +1,4 @@
-// Base of the plants, the zombies and the hero: their figures of merit, cool-downs and lasting effects, and
+// Base of the plants, the zombies and the hero: their attributes, cool-downs and lasting effects, and
 // what a hit does to them.
 #pragma once
 
@@ -79,8 +79,6 @@ class BattleActor : public ItemBase {
   // `src`, which may be empty, is credited with a kill.
   void LoseHp(float hp, Ref<BattleActor> src = {}, bool ignoreShield = false, bool showHit = true);
   void LoseShield(float value);
-  void Die(Ref<BattleActor> src);
-  void KillEnemy();
 
   // Both roll.
   bool CheckDodge(const SkillLevelCfg& conf) const;
@@ -102,6 +100,11 @@ class BattleActor : public ItemBase {
   int GetPassAddAttack() const;
   const std::string& GetPassTreeHitBurn() const { return baseSkill().CartridgeAddBurn; }
 
+  // Dying (death.cpp).
+
+  void Die(Ref<BattleActor> src);
+  void KillEnemy();
+
   int Id = 0;
   bool IsDead = false;
   bool DeathCall = false;  // It is what another plant left behind.
@@ -121,10 +124,9 @@ class BattleActor : public ItemBase {
  protected:
   // A subclass runs this from its Update.
   void UpdateBattle(float deltaTime);
-  // Gives the unit's view the figure `model`. False when a later call has overtaken this one, or when there
-  // is no such figure, which is logged.
+  // Shows the figure `model` in the unit's view. False when a later call has overtaken this one, or when
+  // there is no such figure, which is logged.
   Task<bool> LoadFigure(std::string model);
-  void AbandonFigureLoad() { ++_figureLoads; }
   void ShowMark(std::string_view child, bool shown);
   void ShowBeHitEffect();
   void PlayMoneyAnimation();

@@ -2,6 +2,8 @@
 // still in a pause and goes when the battle ends.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/skeleton_view.h"
 #include "game/battle/lane.h"
 #include "game/core/config/unit_rows.h"
@@ -62,6 +64,8 @@ class ItemBullet : public ItemBase {
   void Disabled() override;
 
  private:
+  template <class Subscribe>
+  void Listen(Subscribe subscribe);
   void OnBattleEnd() { Destroy(gameObject()); }
   void OnBattlePause();
   void OnBattleContinue();
@@ -71,12 +75,16 @@ class ItemBullet : public ItemBase {
   void Splash(int cells);
   void SowPlant();
   float FlightTime() const;
+  // Makes it a ray that reaches out from its origin, with the effect at `impact`.
+  void Discharge(Vec2 size, Vec2 impact);
+  void Flicker();
   void HideSprite();
   Task<> PlayEffectAndGo(Action callback);
 
   Ref<BattleLogic> _logic;
   // Until its first hit test: where the shooter stands.
   std::optional<float> _firedFrom;
+  bool _ray = false;
   Ref<Image> _image;
   Ref<SkeletonView> m_skeleton;
 };

@@ -1,8 +1,6 @@
 // A plant, as a child of its cell. Until it is placed, it is the copy that a card's drag carries.
 #pragma once
 
-#include <functional>
-
 #include "game/battle/units/battle_actor.h"
 
 namespace Assets::Interface::item {
@@ -51,14 +49,13 @@ class ItemPlant : public BattleActor {
 
  private:
   const HeroLevel& LevelRow() const;
-  void InitTalents(const HeroLevel& row);
+  void AddTalents();
   void InitThresholds();
   void InitManualFire();
   void InitAura();
   void InitPriSkill();
   Task<> LoadHeroSkeleton();
   Task<> PlaySyncLightEffect();
-  void WearSkin(std::string_view skin);
 
   // Fighting (plant_attacks.cpp).
   bool IsReady() const;
@@ -71,7 +68,6 @@ class ItemPlant : public BattleActor {
   void DoBulletAction();
   void FireBurst(const SkillLevelCfg& skill, Vec2 muzzle);
   void HitAllInFront(const SkillLevelCfg& skill);
-  void FireGust(const SkillLevelCfg& skill, Vec2 muzzle);
   void DoImpactAction();
   void DoThrowDamage();
   void DoScopeDamage();

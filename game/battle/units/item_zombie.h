@@ -13,7 +13,7 @@ class ItemZombie final : public BattleActor {
   void Refresh(const MonsterCfg& conf);
   int GetMonsterId() const { return _conf->id; }
   // One of the balls that the last boss sends. It only rolls and bursts.
-  bool IsSkillBall() const;
+  bool IsSkillBall() const { return BallNumber(_conf->id) > 0; }
   std::optional<ZombieStatus> status() const { return _stateMachine.state(); }
 
   void BeSwallow(const ItemPlant& itemPlant);
@@ -48,7 +48,7 @@ class ItemZombie final : public BattleActor {
   void Init_Enter() { LoadMonsterSkeleton(); }
   void Move_Enter();
   void Move_Update();
-  void Attack_Enter() {}
+  void Attack_Enter() { _striking = true; }
   void Attack_Update();
   void Change_Enter();
   // From a call or a change, back to walking or striking.
@@ -56,10 +56,13 @@ class ItemZombie final : public BattleActor {
 
   Task<> LoadMonsterSkeleton();
   void FitBody();
-  Playback Play(std::string_view animation, bool loop);
+  // It has a figure that walks and strikes.
+  bool IsAnimated() const;
   void PlayAttack();
+  // A stun or a knock-back only holds the animation, which goes on afterwards.
   void RefreshFrozen();
-  int BallNumber() const;
+  // From 1, or 0 for a zombie that is no ball.
+  static int BallNumber(int monsterId);
   void InitChangeAttribute();
 
   // Summoning (zombie_summons.cpp).
@@ -77,7 +80,7 @@ class ItemZombie final : public BattleActor {
   Ref<ItemPlant> _target;
   Tween _knockBack;
   Timer _callTimer;
-  bool _callDue = false;
+  bool _callDue = false;  // The timer has fired, but the zombie has not been free to call yet.
   int _callMonsterId = 0;
 
   Ref<SkeletonView> m_skeleton;

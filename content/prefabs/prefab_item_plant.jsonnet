@@ -1,0 +1,13 @@
+// A plant on the board, and the copy that a card's drag carries. Its origin is the centre of its cell.
+local ui = import 'kit/ui.libsonnet';
+local units = import 'prefabs/units.libsonnet';
+
+local ground = ui.at(0, -55) + { scale: 0.8 };
+
+ui.node('prefab_item_plant', ui.sized(128, 150), [
+  ui.selection('m_goChoose', ui.fill(-4)),
+  units.view('m_skeletonPlant'),
+  units.mark('frost', ground),
+  units.mark('burn', ground),
+  ui.image('m_imgReady', ui.at(0, 140, 64, 76), 'common/mark_ready') + ui.hidden + ui.bob(10, 0.4),
+], { ItemPlant: {}, DragHandler: {}, Button: {} })
