@@ -2,9 +2,15 @@
 
 #include "client/components.h"
 #include "client/startup/client_proxy.h"
+#include "game/battle/screen/item_zombie_preview.h"
+#include "game/battle/screen/ui_combat.h"
 #include "game/battle/units/item_plant.h"
 #include "game/battle/units/item_zombie.h"
 #include "game/core/flow/hot_facade.h"
+#include "game/screens/battle/ui_game_over.h"
+#include "game/screens/battle/ui_get_resource.h"
+#include "game/screens/battle/ui_super_plant.h"
+#include "game/screens/battle/ui_zombie_tip.h"
 #include "game/screens/home/blank_screens.h"
 #include "game/screens/home/ui_home.h"
 #include "game/screens/home/ui_setting.h"
@@ -21,6 +27,8 @@
 #include "game/widgets/lists/ui_go_list.h"
 #include "game/widgets/rows/item_level_item.h"
 #include "game/widgets/rows/item_level_map.h"
+#include "game/widgets/rows/item_plant_choose.h"
+#include "game/widgets/rows/item_reward.h"
 #include "game/widgets/rows/item_summer_item.h"
 #include "game/widgets/ui_item_drag.h"
 
@@ -34,6 +42,7 @@ void RegisterEntry(CodeModule& module) {
 
 void RegisterScreens(CodeModule& module) {
   module.AddScreens<UIHome, UISetting, UISign, UISummerFestival, UITool, UITop>();
+  module.AddScreens<UICombat, UIGameOver, UIGetResource, UISuperPlant, UIZombieTip>();
   module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 
@@ -42,6 +51,7 @@ void RegisterComponents() {
   ComponentRegistry::RegisterAll<ItemPlant, ItemZombie>();
   ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
   ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap, ItemSummerItem>();
+  ComponentRegistry::RegisterAll<ItemPlantChoose, ItemReward, ItemZombiePreview>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();
 }
 

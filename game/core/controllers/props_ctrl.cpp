@@ -18,6 +18,8 @@ constexpr int kDiamondOfferRow = 2;
 constexpr int kOffersPerDay = 5;
 constexpr int kSunPerOffer = 100;
 
+int ClaimsToday(GetResType type) { return ValueOf(ModelOf<RoleModel>().GetResCount, static_cast<int>(type)); }
+
 }  // namespace
 
 void PropsCtrl::Init() { _model = &ModelOf<PropsModel>(); }
@@ -51,11 +53,15 @@ void PropsCtrl::RequestGetResource(GetResType type) {
 }
 
 std::optional<ItemPair> PropsCtrl::NextResourceOffer(GetResType type) {
-  const bool gold = type == GetResType::Gold;
-  const auto* row = GameDataMgr::GetDataById<ParamsCfg>(gold ? kGoldOfferRow : kDiamondOfferRow);
-  const int claims = ValueOf(ModelOf<RoleModel>().GetResCount, static_cast<int>(type));
-  if (!row || claims >= kOffersPerDay || !HasIndex(row->value, claims)) return std::nullopt;
-  return ItemPair{gold ? PropsId::Gold : PropsId::Diamond, row->value[claims]};
+  const int amount = ResourceOfferAmount(type);
+  if (amount == 0 || ClaimsToday(type) >= kOffersPerDay) return std::nullopt;
+  return ItemPair{type == GetResType::Gold ? PropsId::Gold : PropsId::Diamond, amount};
+}
+
+int PropsCtrl::ResourceOfferAmount(GetResType type) {
+  const auto* row =
+      GameDataMgr::GetDataById<ParamsCfg>(type == GetResType::Gold ? kGoldOfferRow : kDiamondOfferRow);
+  return row ? ValueAt(row->value, std::min(ClaimsToday(type), kOffersPerDay - 1)) : 0;
 }
 
 void PropsCtrl::ClaimCurrency(GetResType type) {

@@ -27,6 +27,8 @@ class PropsCtrl : public Singleton<PropsCtrl> {
   void RequestGetResource(GetResType type);
   // What the next gold or diamond offer grants; nothing once the day's claims are used up.
   static std::optional<ItemPair> NextResourceOffer(GetResType type);
+  // Its amount, or then that of the day's last claim.
+  static int ResourceOfferAmount(GetResType type);
 
   // Pays, counts and picks. The listener of DrawSuccess puts the reward into the bag. Short of diamonds, it
   // opens the offer of them instead.
