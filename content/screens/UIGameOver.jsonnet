@@ -10,9 +10,11 @@ local earnedStar(i) = ui.node('star' + (i + 1), starPlace(i), [
   ui.icon('star', ui.fill(), 'star'),
   ui.image('sparkle', ui.topRight(10, 14, 44), 'common/sparkle') + ui.pulse(0.4, 0.5 + 0.1 * i),
 ]) + ui.popIn(starDelay(i), 0);
-local starRow = ui.top(0, 138);
+local starRow = ui.top(0, 132);
 
-local condition(i, words='') = ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 0, 256, 60), words, 24);
+local condition(i, words='') = ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 0, 244, 54), words, 23, { outlineWidth: 2 });
+// The texts are white or a dark green, and both must read.
+local plate(i) = ui.card('plate', ui.at(ui.spread(i, 3, 280), -2, 268, 72), 'cream');
 local conditions = ui.node('zw_zd_zd2_sl_dk2', {}, [
   condition(0, ui.term('Result.Cleared')),
   condition(1),
@@ -22,8 +24,8 @@ local conditions = ui.node('zw_zd_zd2_sl_dk2', {}, [
 local settlement = ui.dialog('settlement', ui.at(0, -52, 940, 580), ui.term('Result.Won'), [
   ui.node('sockets', starRow, std.makeArray(3, function(i) ui.icon('socket', starPlace(i), 'star_empty'))),
   ui.fixedList('m_gListStar', starRow, std.makeArray(3, earnedStar)),
-  ui.node('showLabel', ui.top(0, 232), [conditions]),
-  ui.well('getAward', ui.top(0, 352, 864, 148), 'plum', [
+  ui.node('showLabel', ui.top(0, 234), std.makeArray(3, plate) + [conditions]),
+  ui.well('getAward', ui.top(0, 356, 864, 144), 'plum', [
     ui.node('m_gdListReward', ui.fill(), [], { UIDynamicGoList: { item: { template: 'item_reward' } } }) + ui.row(8) + ui.popIn(0.5, 0),
   ]),
   ui.videoButton('m_btnDouble', ui.bottom(-180, 92, 320, 92), ui.term('Result.Double')),
@@ -40,7 +42,7 @@ local win = ui.node('m_goWin', ui.fill(), [
 
 local lose = ui.node('m_goLose', ui.fill(), [
   ui.dialog('beStonger', ui.at(0, -30, 720, 520), ui.term('Result.Lost'), [
-    ui.figure('zombie', ui.top(-190, 270), 'zombie_pothead', 'walk'),
+    ui.figure('zombie', ui.top(-190, 270), 'zombie_pothead', 'move'),
     ui.inkLabel('advice', ui.top(100, 175, 400, 170), ui.term('Result.Advice'), 28),
     ui.well('iconLine', ui.bottom(0, 130, 640, 180), 'cream', [
       ui.featureButton('m_btnLvUp', ui.at(-225), 'plants', ui.term('Upgrade')),
