@@ -11,6 +11,11 @@
 #include "game/screens/battle/ui_get_resource.h"
 #include "game/screens/battle/ui_super_plant.h"
 #include "game/screens/battle/ui_zombie_tip.h"
+#include "game/screens/gear/ui_equip.h"
+#include "game/screens/gear/ui_equip_syn.h"
+#include "game/screens/gear/ui_equip_sync_succ.h"
+#include "game/screens/gear/ui_equip_tips.h"
+#include "game/screens/gear/ui_new_inboren.h"
 #include "game/screens/home/blank_screens.h"
 #include "game/screens/home/ui_home.h"
 #include "game/screens/home/ui_setting.h"
@@ -25,6 +30,9 @@
 #include "game/widgets/lists/loop_list.h"
 #include "game/widgets/lists/ui_dynamic_go_list.h"
 #include "game/widgets/lists/ui_go_list.h"
+#include "game/widgets/rows/item_bag_equip.h"
+#include "game/widgets/rows/item_equip_tip.h"
+#include "game/widgets/rows/item_inboren.h"
 #include "game/widgets/rows/item_level_item.h"
 #include "game/widgets/rows/item_level_map.h"
 #include "game/widgets/rows/item_plant_choose.h"
@@ -43,6 +51,7 @@ void RegisterEntry(CodeModule& module) {
 void RegisterScreens(CodeModule& module) {
   module.AddScreens<UIHome, UISetting, UISign, UISummerFestival, UITool, UITop>();
   module.AddScreens<UICombat, UIGameOver, UIGetResource, UISuperPlant, UIZombieTip>();
+  module.AddScreens<UIEquip, UIEquipSyn, UIEquipSyncSucc, UIEquipTips, UINewInboren>();
   module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 
@@ -50,6 +59,7 @@ void RegisterComponents() {
   RegisterClientComponents();
   ComponentRegistry::RegisterAll<ItemPlant, ItemZombie>();
   ComponentRegistry::RegisterAll<LoopList, UIDynamicGoList, UIGoList, UIItemDrag>();
+  ComponentRegistry::RegisterAll<ItemBagEquip, ItemEquipTip, ItemInboren>();
   ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap, ItemSummerItem>();
   ComponentRegistry::RegisterAll<ItemPlantChoose, ItemReward, ItemZombiePreview>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();

@@ -1,0 +1,36 @@
+// A card of the equipment tip. It is as tall as what it has to say, and two fit one above the other.
+local equipment = import 'kit/equipment.libsonnet';
+local ui = import 'kit/ui.libsonnet';
+
+local width = 860;
+
+local top = ui.node('top', ui.sized(width, 112), [
+  equipment.frame('m_imgBg', ui.left(56), [equipment.icon('m_imgIcon'), equipment.badge('m_imgStrBg', 'm_textLv')]),
+  ui.label('m_textName', ui.left(366, 26, 464, 52), '', 36, ui.leftAligned { wrap: false, outlineWidth: 3 }),
+  ui.pill('typePlate', ui.left(222, -28, 180, 44)),
+  ui.label('m_textType', ui.left(222, -26, 152, 36), '', 24, { wrap: false }),
+  ui.label('m_textQuality', ui.left(464, -26, 268, 40), '', 28, ui.leftAligned { wrap: false, outlineWidth: 3 }),
+]);
+
+local attribute = ui.well('attr', {}, 'cream', [
+  ui.picture('icon', ui.left(28, 0, 42)),
+  ui.inkLabel('type', ui.fill(54, 2, 84, 2), '', 20, ui.leftAligned),
+  ui.node('right', ui.alongRight(46, 72), [ui.inkLabel('value', ui.fill(), '', 24, ui.rightAligned { wrap: false })]),
+]);
+
+local button = ui.node('btn', ui.topRight(148, 80, 240, 84), [
+  ui.button('m_btn', ui.at()),
+  ui.node('m_goEquiped', ui.fill(), [
+    ui.pill('plate', ui.at(0, 0, 220, 52), 'gold'),
+    ui.icon('tick', ui.left(24, 6, 60), 'tick'),
+    ui.label('Text', ui.at(16, 2, 156, 40), ui.term('AlreadyEquiped'), 26, { wrap: false }),
+  ]) + ui.hidden,
+]) + ui.unplaced;
+
+ui.panel('item_equip_tip', ui.sized(width + 56, 0), 'cream', [
+  top,
+  ui.inkLabel('m_textSkill', ui.sized(width, 0), '', 22, ui.paragraph { minSize: 0 }) + ui.fitHeight,
+  ui.fixedList('m_gListAttr', ui.sized(width, 0), [attribute for _ in std.range(1, 5)])
+  + ui.grid([280, 56], 10, 3) + ui.fitHeight,
+  button,
+]) + ui.column(12, { padding: [28, 24, 28, 32] }) + ui.fitHeight + ui.blocking + ui.with({ ItemEquipTip: {} })
