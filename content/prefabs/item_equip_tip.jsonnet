@@ -12,7 +12,7 @@ local top = ui.node('top', ui.sized(width, 112), [
   ui.label('m_textQuality', ui.left(464, -26, 268, 40), '', 28, ui.leftAligned { wrap: false, outlineWidth: 3 }),
 ]);
 
-local attribute = ui.well('attr', {}, 'cream', [
+local attribute = ui.well('attr', ui.sized(280, 56), 'cream', [
   ui.picture('icon', ui.left(28, 0, 42)),
   ui.inkLabel('type', ui.fill(54, 2, 84, 2), '', 20, ui.leftAligned),
   ui.node('right', ui.alongRight(46, 72), [ui.inkLabel('value', ui.fill(), '', 24, ui.rightAligned { wrap: false })]),

@@ -6,11 +6,11 @@ local ui = import 'kit/ui.libsonnet';
 local ghosts = ['popper', 'hat', 'apron', 'gloves', 'boots', 'charm'];
 
 local slot(i) = equipment.cell('slot', ui.at(if i < 3 then -276 else 276, -ui.spread(i % 3, 3, 136)), [
-  ui.picture('ghost', ui.fill(18), 'equip/' + ghosts[i]) + ui.tinted('#33243d70'),
+  ui.picture('ghost', ui.fill(18), 'equip/' + ghosts[i]) + ui.tinted('#33243d90'),
   ui.icon('icon', ui.bottomRight(26, 26, 32), 'plus'),
 ]) + ui.clickable;
 
-local total(i) = ui.well('total', {}, 'cream', [
+local total(i) = ui.well('total', ui.sized(316, 48), 'cream', [
   ui.picture('icon', ui.left(26, 0, 40), 'common/zw_zb_zb_tb' + (i + 1)),
   ui.inkLabel('type', ui.fill(54, 2, 100, 2), '', 20, ui.leftAligned { wrap: false }),
   ui.inkLabel('num', ui.alongRight(56, 88), '', 24, ui.rightAligned { wrap: false }),
@@ -26,6 +26,6 @@ local show = ui.node('equipShow', ui.fill(), [
 ]);
 
 equipment.shed('UIEquip', ui.term('Home.Equipment'), show, [
-  ui.button('m_btnCompose', ui.bottom(-134, 74, 256, 84), ui.term('Gear.Combine'), 'gold', 28),
-  ui.button('m_btnWear', ui.bottom(134, 74, 256, 84), ui.term('Gear.WearBest'), 'green', 28),
+  ui.button('m_btnCompose', ui.bottom(-132, 76, 250, 84), ui.term('Gear.Combine'), 'gold', 28),
+  ui.button('m_btnWear', ui.bottom(132, 76, 250, 84), ui.term('Gear.WearBest'), 'green', 28),
 ], 128)

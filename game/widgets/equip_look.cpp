@@ -2,6 +2,7 @@
 
 #include "client/widgets/scene_util.h"
 #include "game/core/constants/game_const.h"
+#include "game/core/data/lookup.h"
 #include "game/core/rules/equipment.h"
 #include "game/core/texts/color_const.h"
 #include "game/core/texts/string_constant.h"
@@ -31,6 +32,15 @@ void ShowCell(AssetLoader& loader, Ref<GameObject> cell, const EquipCfg* piece) 
     widgets.badge->gameObject()->SetActive(false);
     loader.SetSpriteAsync(widgets.frame, AtlasConstant::QualityFrame, "zw_zb_zbk");
   }
+}
+
+const Weapon* WeaponOfKind(int kind) {
+  static constexpr std::array<Weapon, 5> kWeapons{{{"attack_gun1", "weapon1"},
+                                                   {"attack_grenade3", "weapon5"},
+                                                   {"attack_grenade2", "weapon4"},
+                                                   {"attack_gun2", "weapon2"},
+                                                   {"attack_grenade1", "weapon3"}}};
+  return HasIndex(kWeapons, kind - 1) ? &kWeapons[kind - 1] : nullptr;
 }
 
 Color NameColour(const EquipCfg& piece) {

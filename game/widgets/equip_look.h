@@ -22,6 +22,16 @@ void Show(AssetLoader& loader, const Widgets& widgets, const EquipCfg& piece);
 // it.
 void ShowCell(AssetLoader& loader, Ref<GameObject> cell, const EquipCfg* piece);
 
+// How the hero's figure holds and uses a weapon.
+struct Weapon {
+  const char* animation;
+  const char* skin;
+};
+
+inline int WeaponKind(const EquipCfg& weapon) { return weapon.SkillID % 10; }
+// Null for an unknown kind.
+const Weapon* WeaponOfKind(int kind);
+
 Color NameColour(const EquipCfg& piece);
 std::string AttrName(int index);
 // Attack is a plain number, the rest are percentages.

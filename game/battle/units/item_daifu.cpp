@@ -13,22 +13,12 @@
 #include "game/core/helpers/sound_helper.h"
 #include "game/core/models/game_mgr.h"
 #include "game/core/rules/equipment.h"
+#include "game/widgets/equip_look.h"
 
 namespace Assets::Interface::item {
 
 namespace {
 
-struct WeaponLook {
-  const char* animation;
-  const char* skin;
-};
-
-// By the last digit of the weapon's skill, from 1.
-constexpr std::array<WeaponLook, 5> kWeaponLooks{{{"attack_gun1", "weapon1"},
-                                                  {"attack_grenade3", "weapon5"},
-                                                  {"attack_grenade2", "weapon4"},
-                                                  {"attack_gun2", "weapon2"},
-                                                  {"attack_grenade1", "weapon3"}}};
 constexpr Vec2 kMuzzle{230, 250};
 constexpr Vec2 kComboRise{0, 50};
 constexpr float kComboSeconds = 0.2F;
@@ -52,7 +42,7 @@ void ItemDaifu::Disabled() {
 
 void ItemDaifu::Init() {
   const auto& weapon = GameDataMgr::Require<EquipCfg>(_model->GetWorn(EquipModel::kWeaponSlot));
-  _weaponType = weapon.SkillID % 10;
+  _weaponType = EquipLook::WeaponKind(weapon);
   InitAnimationAndBulletPosition();
   Attack = GameHelper::GetWearEquipAttr(GameHelper::kEquipAttack);
   AttackSpeed = GameHelper::GetWearEquipAttr(GameHelper::kEquipSpeed);
@@ -67,10 +57,10 @@ void ItemDaifu::Init() {
 
 void ItemDaifu::InitAnimationAndBulletPosition() {
   _bulletPosition = kMuzzle;
-  if (!HasIndex(kWeaponLooks, _weaponType - 1)) return;
-  const WeaponLook& look = kWeaponLooks[_weaponType - 1];
-  _attackAni = look.animation;
-  _skeleton->SetSkin(look.skin);
+  const EquipLook::Weapon* look = EquipLook::WeaponOfKind(_weaponType);
+  if (!look) return;
+  _attackAni = look->animation;
+  _skeleton->SetSkin(look->skin);
 }
 
 void ItemDaifu::SetIdle() { _skeleton->Play("idle", true); }

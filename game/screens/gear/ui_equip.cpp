@@ -29,6 +29,7 @@ void ShowTips(const EquipCfg* conf, bool fromBag) {
 
 void UIEquip::ScriptGenerator() {
   EquipBagScreen::ScriptGenerator();
+  Bind(m_skeletonHero, "root/left/equipShow/m_skeletonHero");
   Bind(m_gListEquip, "root/left/equipShow/m_gListEquip");
   Bind(m_gListAttrs, "root/left/equipShow/m_gListAttrs");
   Bind(m_btnCompose, "root/right/m_btnCompose");
@@ -55,11 +56,16 @@ void UIEquip::UpdateWearEquip() {
 }
 
 void UIEquip::InitWearEquipItem(Ref<GameObject> cell, int slot) {
-  const int id = _equipModel->GetWorn(slot);
-  const EquipCfg* worn = id == 0 ? nullptr : GameDataMgr::GetDataById<EquipCfg>(id);
+  const auto* worn = GameDataMgr::GetDataById<EquipCfg>(_equipModel->GetWorn(slot));
   EquipLook::ShowCell(*_assetLoader, cell, worn);
   cell->GetComponent<Button>()->SetEnabled(worn != nullptr);
   if (worn) AddButtonClick(cell, &ShowTips, worn, false);
+  if (slot == EquipModel::kWeaponSlot) ArmHero(worn);
+}
+
+void UIEquip::ArmHero(const EquipCfg* weapon) {
+  const EquipLook::Weapon* look = weapon ? EquipLook::WeaponOfKind(EquipLook::WeaponKind(*weapon)) : nullptr;
+  m_skeletonHero->SetSkin(look ? look->skin : "unarmed");
 }
 
 void UIEquip::UpdateEquipAttrs() {

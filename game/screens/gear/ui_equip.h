@@ -1,6 +1,7 @@
 // The equipment screen: what the hero wears, what that adds up to, and the bag.
 #pragma once
 
+#include "engine/ui/skeleton_view.h"
 #include "game/core/models/equip_model.h"
 #include "game/screens/gear/equip_bag_screen.h"
 #include "game/widgets/lists/ui_go_list.h"
@@ -19,6 +20,7 @@ class UIEquip : public EquipBagScreen {
   void UpdateWearEquip();
   void InitWearEquipItem(Ref<GameObject> cell, int slot);
   void UpdateEquipAttrs();
+  void ArmHero(const EquipCfg* weapon);
 
   void OnEquipWear(int slot);
   void OnEquipUnWear(int slot) { OnEquipWear(slot); }
@@ -27,6 +29,7 @@ class UIEquip : public EquipBagScreen {
 
   const EquipModel* _equipModel = nullptr;
 
+  Ref<SkeletonView> m_skeletonHero;
   Ref<UIGoList> m_gListEquip;
   Ref<UIGoList> m_gListAttrs;
   Ref<Button> m_btnCompose;

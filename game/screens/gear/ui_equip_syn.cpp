@@ -53,7 +53,7 @@ void UIEquipSyn::Choose(int target) {
 }
 
 void UIEquipSyn::UpdateEquip(Ref<GameObject> cell, int id) {
-  EquipLook::ShowCell(*_assetLoader, cell, id == 0 ? nullptr : GameDataMgr::GetDataById<EquipCfg>(id));
+  EquipLook::ShowCell(*_assetLoader, cell, GameDataMgr::GetDataById<EquipCfg>(id));
 }
 
 void UIEquipSyn::SetComposing(bool composing) {

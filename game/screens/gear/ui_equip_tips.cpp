@@ -19,9 +19,8 @@ void UIEquipTips::OnShow() {
   _fromBag = GetArgs<bool>(1);
   m_gdList->Add([this](Ref<GameObject> card) { InitEquipItem(card, *_equipConf, _fromBag, false); });
 
-  const int wornId = _equipModel->GetWorn(_equipConf->Type - 1);
-  if (!_fromBag || wornId == 0) return;
-  if (const auto* worn = GameDataMgr::GetDataById<EquipCfg>(wornId))
+  const auto* worn = GameDataMgr::GetDataById<EquipCfg>(_equipModel->GetWorn(_equipConf->Type - 1));
+  if (_fromBag && worn)
     m_gdList->Add([worn](Ref<GameObject> card) { InitEquipItem(card, *worn, false, true); });
 }
 
