@@ -33,7 +33,7 @@ local waveBar = ui.bar('m_goZombieProcess', ui.top(0, 54, 392, 40), 'm_imgZombie
 // peeps in to show that there are more.
 local peep = 40;
 local sideMark(name, place, arrow) =
-  ui.image(name, place, 'common/button_green', [ui.icon('icon', ui.fill(8, 6, 8, 14), arrow)]) + ui.hidden + ui.pulse(1.15, 0.4);
+  ui.image(name, place, 'common/button_cream', [ui.icon('icon', ui.fill(8, 6, 8, 14), arrow)]) + ui.hidden + ui.pulse(1.15, 0.4);
 local cardStrip = ui.panel('m_gdListPlantChoose', ui.at(85, -268, 1112, 204), 'wood', [
   ui.node('view', ui.left(16, 10, 1040 + peep, 224) + { pivot: [0, 0.5] }, [
     ui.node('content', ui.alongLeft(0, 0) + { pivot: [0, 0.5] }) + ui.row(0, { padding: [0, 20, peep, 0] }) + ui.fitWidth,
@@ -47,7 +47,8 @@ local cardStrip = ui.panel('m_gdListPlantChoose', ui.at(85, -268, 1112, 204), 'w
 
 // It is put away at once for each preparation, where a tornado would be wasted.
 local windButton = ui.image('m_btnWind', ui.bottomLeft(112, 76, 184, 116), 'common/button_blue', [
-  ui.icon('icon', ui.at(0, 26, 66), 'wind'),
+  ui.image('medallion', ui.at(0, 42, 88), 'common/medallion'),
+  ui.icon('icon', ui.at(0, 42, 60), 'wind'),
   ui.label('Text', ui.at(0, -22, 160, 34), ui.term('Battle.Wind'), 26, { wrap: false }),
   ui.icon('film', ui.topRight(12, 8, 46), 'film'),
 ]) + ui.clickable + ui.hidden + ui.getAway(0, -200);
@@ -80,11 +81,11 @@ local condition(name, width, extras=[]) = ui.pill(name, ui.sized(width, 52), 'pl
   ui.label('text', ui.fill(42, 2, 14 + 34 * std.length(extras), 6), '', 22, { wrap: false }),
   ui.icon('star', ui.left(16, 3, 54), 'star'),
 ] + extras);
-local starConditions = ui.node('upStar', ui.top(-152, 54, 620, 60), [
+local starConditions = ui.node('upStar', ui.top(-156, 54, 620, 60), [
   ui.node('m_goTip'),
   ui.fixedList('m_gListCondition', ui.fill(), [
     condition('win', 140),
-    condition('time', 270),
+    condition('time', 256),
     condition('sun', 170, [ui.icon('sun', ui.right(28, 2, 36), 'sun')]),
   ]) + ui.row(18),
 ]) + fromAbove(0.05);

@@ -12,9 +12,9 @@ local earnedStar(i) = ui.node('star' + (i + 1), starPlace(i), [
 ]) + ui.popIn(starDelay(i), 0);
 local starRow = ui.top(0, 132);
 
-local condition(i, words='') = ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 0, 244, 54), words, 23, { outlineWidth: 2 });
+local condition(i, words='') = ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 0, 244, 54), words, 23, { outlineWidth: 0 });
 // The texts are white or a dark green, and both must read.
-local plate(i) = ui.card('plate', ui.at(ui.spread(i, 3, 280), -2, 268, 72), 'cream');
+local plate(i) = ui.patch('plate', ui.at(ui.spread(i, 3, 280), -1, 268, 68), '#150c1c');
 local conditions = ui.node('zw_zd_zd2_sl_dk2', {}, [
   condition(0, ui.term('Result.Cleared')),
   condition(1),
@@ -42,12 +42,12 @@ local win = ui.node('m_goWin', ui.fill(), [
 
 local lose = ui.node('m_goLose', ui.fill(), [
   ui.dialog('beStonger', ui.at(0, -30, 720, 520), ui.term('Result.Lost'), [
-    ui.figure('zombie', ui.top(-190, 270), 'zombie_pothead', 'move'),
+    ui.figure('zombie', ui.top(-190, 274), 'zombie_pothead', 'move') + { scale: 0.85 },
     ui.inkLabel('advice', ui.top(100, 175, 400, 170), ui.term('Result.Advice'), 28),
     ui.well('iconLine', ui.bottom(0, 130, 640, 180), 'cream', [
       ui.featureButton('m_btnLvUp', ui.at(-225), 'plants', ui.term('Upgrade')),
       ui.featureButton('m_btnInborn', ui.at(-70), 'talents', ui.term('Result.Talents')),
-      ui.costButton('m_btnAgain', ui.at(165, 0, 270, 100), 'retry', ui.term('Result.Retry'), 'green'),
+      ui.button('m_btnAgain', ui.at(165, 0, 270, 100), ui.term('Result.Retry'), 'green', 34),
     ]),
   ]),
   ui.label('hint', ui.at(0, -328, 900, 40), ui.term('Result.Leave'), 24) + ui.fadeIn(0.6),

@@ -190,12 +190,11 @@ TEST_F(BattleFight, ClosingTheScreenCancelsTheFlightOfAToken) {
 TEST_F(BattleFight, TapsFireTheHeroAndAManualPlantEachByItself) {
   const auto bullets = [] { return Count(kBoard + "bulletLayer/m_goBulletLayer"); };
   const auto fires = [&] { return play().WaitFor([&] { return bullets() > 0; }, 1.5); };
-  Start({{"PlantModel", R"({"PlantLevel":{"110001":1,"110010":1}})"},
-         {"EquipModel", R"({"WearEquip":[11004]})"}});
+  Start({{"PlantModel", R"({"PlantLevel":{"110010":1}})"}, {"EquipModel", R"({"WearEquip":[11004]})"}});
   Enter();
   for (int offer = 0; offer < 5; ++offer) PropsCtrl::Instance().RequestGetResource(GetResType::Sun);
   Drag(Card(0), Cell(0));
-  Drag(Card(1), Cell(0));
+  Drag(Card(2), Cell(0));
   StartFight();
   FightUntil([] { return Battle().PassTime > 8; });
   ASSERT_FALSE(fires());

@@ -21,7 +21,7 @@ class BattlePreparation : public BattlePlayTest {
 };
 
 TEST_F(BattlePreparation, ShowsTheLevelAndDealsOwnedPlantsFirst) {
-  Start({{"PlantModel", R"({"PlantLevel":{"110001":1,"110009":1}})"}});
+  Start({{"PlantModel", R"({"PlantLevel":{"110009":1}})"}});
   Enter();
   EXPECT_FALSE(Driver::IsVisible("UIHome") || Driver::IsVisible("UITop"));
   EXPECT_EQ(SunShown(), std::to_string(Level().TotalSunlight));
@@ -33,10 +33,10 @@ TEST_F(BattlePreparation, ShowsTheLevelAndDealsOwnedPlantsFirst) {
   }
   EXPECT_EQ(Driver::TextOf("UICombat/zombieUI/m_gdList"), fmt::format("x{}", zombies));
 
-  Tap(Card(1));
+  Tap(Card(2));
   EXPECT_EQ(Driver::TextOf("UICombat/battle/someBtn/m_goPlantTip/m_textName"), "Onion");
-  EXPECT_FALSE(Driver::IsVisible(Card(1) + "/m_goLock"));
-  EXPECT_TRUE(Driver::IsVisible(Card(2) + "/m_goLock"));
+  EXPECT_FALSE(Driver::IsVisible(Card(2) + "/m_goLock"));
+  EXPECT_TRUE(Driver::IsVisible(Card(3) + "/m_goLock"));
 }
 
 TEST_F(BattlePreparation, ACardIsPaidForOnlyWhenItIsPlantedOrMerged) {
