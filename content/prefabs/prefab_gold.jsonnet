@@ -3,5 +3,5 @@ local ui = import 'kit/ui.libsonnet';
 
 ui.node('prefab_gold', ui.sized(88), [
   ui.glow('glow', ui.at(0, 0, 104)) + ui.pulse(1.2),
-  ui.icon('coin', ui.at(0, 0, 56), 'coin') + ui.bob(6, 0.5) + ui.appearing(0),
+  ui.figure('coin', {}, 'effect_coin', 'animation') + ui.bob(6, 0.5) + ui.appearing(0),
 ], { Button: {} })

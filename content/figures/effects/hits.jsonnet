@@ -19,6 +19,9 @@ local swell(from, to) = {
   alpha: [[from, 0], [from, 1], [to - 0.05, 1], [to, 0]],
 };
 
+// A shell comes down on the ground, where a round burst would be half buried.
+local raised(burst) = burst { animations+: { hit+: { bones+: { root: { y: 36 } } } } };
+
 local explosion(reach) = fx.bits(5, reach * 0.5 + 150, 150, 70) + {
   flash: fx.pop(0, 0.3),
   fire: swell(0.03, 0.65),
@@ -32,8 +35,8 @@ local explosion(reach) = fx.bits(5, reach * 0.5 + 150, 150, 70) + {
   effect_pop: fx.burst(3, 34, 0.25, 220, 12),
   effect_splash: fx.burst(4, 44, 0.3, 250, 22),
   effect_ice: fx.burst(5, 52, 0.35, 270, 14),
-  effect_brine: fx.burst(5, 72, 0.4, 200, 34),
-  effect_bonk: fx.burst(4, 72, 0.4, 190, 10),
+  effect_brine: raised(fx.burst(5, 72, 0.4, 200, 34)),
+  effect_bonk: raised(fx.burst(4, 72, 0.4, 190, 10)),
   effect_puff: fx.burst(4, 44, 0.4),
   effect_flame: hit(0.35, fx.bits(4, 62, 170) + { ring: fx.ring(0, 0.55), core: swell(0, 0.9) + { y: [[0.3, 0], [0.9, 22, 'inQuad']] } }),
   effect_spark: hit(0.3, {
