@@ -23,6 +23,7 @@
 #include "game/screens/home/ui_summer_festival.h"
 #include "game/screens/home/ui_tool.h"
 #include "game/screens/home/ui_top.h"
+#include "game/screens/tutorial/ui_guide.h"
 #include "game/widgets/controls/panel_transition.h"
 #include "game/widgets/controls/pointer_long_press.h"
 #include "game/widgets/controls/scale_big_and_small.h"
@@ -52,6 +53,7 @@ void RegisterScreens(CodeModule& module) {
   module.AddScreens<UIHome, UISetting, UISign, UISummerFestival, UITool, UITop>();
   module.AddScreens<UICombat, UIGameOver, UIGetResource, UISuperPlant, UIZombieTip>();
   module.AddScreens<UIEquip, UIEquipSyn, UIEquipSyncSucc, UIEquipTips, UINewInboren>();
+  module.AddScreens<UIGuide>();
   module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 

@@ -11,7 +11,7 @@ ui.node('showcase', {}, [
   cell(-400, [ui.figure('radish', ui.at(), 'plant_radish')]),
   cell(-268, []),
   ui.figure('pothead', ui.at(-130, lane.groundY), 'zombie_pothead', 'move'),
-  ui.button('button', ui.at(-340, -260), ui.term('Next')),
+  ui.button('button', ui.at(-340, -260), ui.term('Upgrade')),
   ui.panel('panel', ui.at(310, 0, 640, 640), 'framed', [
     ui.scrollView('list', ui.fill(30), ui.column(8), 'vertical', [
       ui.card(language, ui.sized(570, 68), 'cream', [ui.inkLabel('line', ui.fill(16, 4), line[language])])

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "client/util/format.h"
+#include "tools/playtest/monkey.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"text PATH", 1, 1, [](const Call& call) { call.out << Driver::TextOf(call.words[0]) << '\n'; }},
     {"screens", 0, 0, PrintScreens},
     {"shot FILE.png", 1, 1, [](const Call& call) { call.driver.Shot(call.words[0]); }},
+    {"monkey COUNT", 1, 1, [](const Call& call) { RunMonkey(call.driver, ParseInt(call.words[0])); }},
 });
 
 std::vector<std::string> WordsOf(const std::string& line) {

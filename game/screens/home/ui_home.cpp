@@ -8,6 +8,7 @@
 #include "game/core/models/dungeon_model.h"
 #include "game/core/models/game_mgr.h"
 #include "game/core/red_dots/hot_param.h"
+#include "game/core/rules/equipment.h"
 #include "game/core/rules/levels.h"
 #include "game/core/rules/tips.h"
 #include "game/core/texts/string_constant.h"
@@ -23,7 +24,14 @@ constexpr int kEquipChapter = 1;
 constexpr int kEquipLevel = 3;
 
 // The first steps of the lessons that begin at home.
-enum Lesson { kWelcome = 1, kPlantDraw = 9, kAfterPlantDraw = 11, kWearWeapon = 12, kEquipDraw = 19 };
+enum Lesson {
+  kWelcome = 1,
+  kPlantDraw = 9,
+  kAfterPlantDraw = 11,
+  kWearWeapon = 12,
+  kWeaponWorn = 15,
+  kEquipDraw = 19
+};
 
 template <class Screen>
 void Open() {
@@ -34,11 +42,14 @@ void OpenEquipment() {
   if (GameHelper::IsEquipSystemOpen()) {
     Open<UIEquip>();
   } else {
-    GameHelper::ShowTipMessage(StringConstant::GetFormat(LangKey::PassLevelUnLock, kEquipChapter, kEquipLevel));
+    GameHelper::ShowTipMessage(
+        StringConstant::GetFormat(LangKey::PassLevelUnLock, kEquipChapter, kEquipLevel));
   }
 }
 
-bool EquipLevelPaidOnce() { return ValueOf(ModelOf<DungeonModel>().RewardCount, GameConst::EquipDungeonId) == 1; }
+bool EquipLevelPaidOnce() {
+  return ValueOf(ModelOf<DungeonModel>().RewardCount, GameConst::EquipDungeonId) == 1;
+}
 
 bool BagHoldsOnlyAWeapon() {
   const ItemList bag = PropsCtrl::Instance().GetAllEquip(true);
@@ -106,7 +117,13 @@ void UIHome::OnShow() {
 }
 
 void UIHome::CheckGuide() const {
-  if (IsLessonDue(_model->GuideId)) UIManager::Instance().ShowWindow<UIGuide>(true, _model->GuideId);
+  UIManager& windows = UIManager::Instance();
+  if (IsLessonDue(_model->GuideId)) {
+    windows.ShowWindow<UIGuide>(true, _model->GuideId);
+  } else if (_model->GuideId == kWearWeapon && GameHelper::IsEquipWeapon()) {
+    // The game was quit with the weapon worn and the lesson unfinished, so the bag is empty.
+    windows.ShowWindow<UIGuide>(true, static_cast<int>(kWeaponWorn));
+  }
 }
 
 }  // namespace Assets::Interface
