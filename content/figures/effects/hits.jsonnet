@@ -73,6 +73,6 @@ local explosion(reach) = fx.bits(5, reach * 0.5 + 150, 150, 70) + {
   effect_merge: once('animation', 0.4, fx.bits(6, 125, from=0.35) + {
     rays: fx.pop(0.15) + { rotate: [[0, 0], [1, -40, 'linear']] },
     ring: { scale: [[0, 1.5], [0.35, 0.6, 'inQuad'], [1, 1.5, 'outQuad']], alpha: [[0, 0], [0.15, 1], [0.7, 1], [1, 0]] },
-    core: { scale: [[0, 0.3], [0.45, 1, 'outBack'], [1, 1.2, 'inQuad']], y: 14, rotate: [[0, 0], [1, 30]], alpha: [[0.9, 1], [1, 0, 'inQuad']] },
+    core: { scale: [[0, 0.3], [0.45, 1.1, 'outBack'], [1, 1.25, 'inQuad']], y: 30, rotate: [[0, 0], [1, 30]], alpha: [[0.9, 1], [1, 0, 'inQuad']] },
   }),
 }
