@@ -11,6 +11,8 @@
 #include "game/screens/battle/ui_get_resource.h"
 #include "game/screens/battle/ui_super_plant.h"
 #include "game/screens/battle/ui_zombie_tip.h"
+#include "game/screens/draws/ui_award.h"
+#include "game/screens/draws/ui_plant_lottery.h"
 #include "game/screens/gear/ui_equip.h"
 #include "game/screens/gear/ui_equip_syn.h"
 #include "game/screens/gear/ui_equip_sync_succ.h"
@@ -24,6 +26,10 @@
 #include "game/screens/home/ui_tool.h"
 #include "game/screens/home/ui_top.h"
 #include "game/screens/tutorial/ui_guide.h"
+#include "game/screens/plants/ui_plant_drawings.h"
+#include "game/screens/plants/ui_plant_level_up.h"
+#include "game/screens/plants/ui_tedail.h"
+#include "game/screens/plants/ui_upgrade.h"
 #include "game/widgets/controls/panel_transition.h"
 #include "game/widgets/controls/pointer_long_press.h"
 #include "game/widgets/controls/scale_big_and_small.h"
@@ -33,11 +39,14 @@
 #include "game/widgets/lists/ui_go_list.h"
 #include "game/widgets/rows/item_bag_equip.h"
 #include "game/widgets/rows/item_equip_tip.h"
+#include "game/widgets/rows/item_hero_sync.h"
 #include "game/widgets/rows/item_inboren.h"
 #include "game/widgets/rows/item_level_item.h"
 #include "game/widgets/rows/item_level_map.h"
 #include "game/widgets/rows/item_plant_choose.h"
+#include "game/widgets/rows/item_res_num.h"
 #include "game/widgets/rows/item_reward.h"
+#include "game/widgets/rows/item_show_plant.h"
 #include "game/widgets/rows/item_summer_item.h"
 #include "game/widgets/ui_item_drag.h"
 
@@ -54,6 +63,7 @@ void RegisterScreens(CodeModule& module) {
   module.AddScreens<UICombat, UIGameOver, UIGetResource, UISuperPlant, UIZombieTip>();
   module.AddScreens<UIEquip, UIEquipSyn, UIEquipSyncSucc, UIEquipTips, UINewInboren>();
   module.AddScreens<UIGuide>();
+  module.AddScreens<UIAward, UIPlantDrawings, UIPlantLevelUP, UIPlantLottery, UITedail, UIUpgrade>();
   module.AddScreens<bg, UIAgainAward, UIBox, UIInbornUp, UISidebar>();
 }
 
@@ -64,6 +74,7 @@ void RegisterComponents() {
   ComponentRegistry::RegisterAll<ItemBagEquip, ItemEquipTip, ItemInboren>();
   ComponentRegistry::RegisterAll<ItemLevelItem, ItemLevelMap, ItemSummerItem>();
   ComponentRegistry::RegisterAll<ItemPlantChoose, ItemReward, ItemZombiePreview>();
+  ComponentRegistry::RegisterAll<ItemHeroSync, ItemResNum, ItemShowPlant>();
   ComponentRegistry::RegisterAll<PanelTransition, PointerLongPress, ScaleBigAndSmall, SycNum>();
 }
 

@@ -36,6 +36,11 @@ class UIPanelBase : public View {
   T GetArgs(int index) const {
     return mArgs.Get<T>(index);
   }
+  // 0, false or empty when this opening did not pass it.
+  template <class T>
+  T GetOptionalArgs(int index) const {
+    return index < mArgs.size() ? GetArgs<T>(index) : T{};
+  }
 
   // Both hide this screen.
   void OnClickBackBtn();

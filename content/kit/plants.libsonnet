@@ -1,0 +1,39 @@
+// What the screens that tell about plants and prizes share.
+local ui = import 'kit/ui.libsonnet';
+
+local attributes = [
+  { row: 'item', icon: 'leaf', term: 'Plants.Race' },
+  { row: 'item (1)', icon: 'sword', term: 'AttrAttack' },
+  { row: 'item (2)', icon: 'clock', term: 'Plants.Interval' },
+  { row: 'item (3)', icon: 'heart', term: 'AttrHp' },
+];
+
+local twinkles = [[-250, 110, 44], [236, 150, 56], [-205, -70, 30], [270, -40, 36], [-330, 20, 26], [340, 70, 24]];
+
+{
+  // Race, attack, interval and health, for a layout to place. `value(index, place)` makes a row's figure.
+  attributeRows(width, value): std.mapWithIndex(function(i, attribute) ui.well(attribute.row, ui.sized(width, 56), 'cream', [
+    ui.icon('icon', ui.left(32, 0, 42), attribute.icon),
+    ui.inkLabel('caption', ui.fill(62, 4, width / 2 - 6), ui.term(attribute.term), 22, { align: 'left', wrap: false, color: ui.colours.softInk }),
+    value(i, ui.fill(width / 2 + 8, 4, 16)),
+  ]), attributes),
+  attributeValue(name, place): ui.inkLabel(name, place, '', 26, { align: 'right', wrap: false }),
+
+  summonCost(place): ui.node('summonCost', place, [ui.counter('zw_zd_dk3', ui.at(0, 0, 136, 52), 'sun', 'm_textCost')]),
+
+  cardList: ui.with({ UIDynamicGoList: { item: { template: 'item_show_plant' }, content: 'view/content' } }),
+
+  // A prize in a blaze of light, which a tap anywhere closes. The light is `lightY` above the centre.
+  celebration(name, title, ribbon, lightY, children): ui.screen(name, [
+    ui.maskButton() + ui.tinted('#1d1226f0'),  // dark enough for texts with no panel under them
+    ui.node('root', ui.at(), [
+      ui.node('light', ui.at(0, lightY), [ui.rays('rays', ui.at(0, 0, 860)), ui.glow('glow', ui.at(0, 0, 560))] + std.mapWithIndex(
+        function(i, spot) ui.image('twinkle', ui.at(spot[0], spot[1], spot[2]), 'common/sparkle') + ui.pulse(0.3, 0.5 + 0.11 * i),
+        twinkles,
+      )) + ui.popIn(0, 0.2),
+    ] + children + [
+      ui.ribbon('title', ui.at(0, 238), ui.term(title), ribbon) + ui.popIn(),
+      ui.label('hint', ui.at(0, -342, 700, 36), ui.term('Gear.TapToClose'), 22, { color: ui.colours.cream.shade }) + ui.fadeIn(0.6),
+    ]),
+  ]),
+}
