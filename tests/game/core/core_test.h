@@ -1,9 +1,6 @@
 // The game core with blank screens to open, and one small set of tables that its tests share.
 #pragma once
 
-#include "client/startup/client_proxy.h"
-#include "client/windows/ui_panel_base.h"
-#include "engine/scene/template.h"
 #include "game/core/controllers/battle_ctrl.h"
 #include "game/core/controllers/dungeon_ctrl.h"
 #include "game/core/controllers/equip_ctrl.h"
@@ -12,6 +9,7 @@
 #include "game/core/controllers/role_ctrl.h"
 #include "game/core/rules/game_helper.h"
 #include "game/core/screens.h"
+#include "tests/support/blank_screens.h"
 #include "tests/support/game_fixture.h"
 
 using testing::ElementsAre;
@@ -21,13 +19,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 inline void PrintTo(ItemPair pair, std::ostream* out) { *out << pair.id << " x" << pair.count; }
-
-class BlankScreen : public UIPanelBase {
-  void OnStart() override {}
-  void OnShow() override {}
-  void OnClose() override {}
-  void OnRemove() override {}
-};
 
 namespace Assets::Interface {
 class UIAward : public BlankScreen {};
@@ -101,15 +92,7 @@ class CoreTest : public GameFixture {
   static PropsCtrl& Props() { return PropsCtrl::Instance(); }
 
   static void AddBlankScreens() {
-    const Ref<GameObject> canvas = GameObject::Create("Canvas");
-    for (int layer = 1; layer <= UIManager::kLayerCount; ++layer)
-      GameObject::Create(fmt::format("layer{}", layer), canvas);
-    CodeModule& module = CodeModule::Load(ClientProxy::kModuleName);
-    module.AddScreens<UIAward, UICombat, UIGetResource, UIHome, UITool, UITop>();
-    ClientProxy::GameAss() = &module;
-    for (const char* name : {"UIAward", "UICombat", "UIGetResource", "UIHome", "UITool", "UITop"}) {
-      Packages::Default().Put(name, Template::Parse(name, R"({"name": "screen"})", {}));
-    }
+    InstallBlankScreens<UIAward, UICombat, UIGetResource, UIHome, UITool, UITop>();
   }
 
   // The screen once a request has had time to load it; empty unless it is shown.

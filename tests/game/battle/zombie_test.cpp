@@ -1,0 +1,172 @@
+// How zombies walk, strike, change form, summon, and are carried off.
+#include "game/battle/units/item_tornado.h"
+#include "tests/game/battle/battle_test.h"
+
+namespace {
+
+constexpr const char* kWalking = R"("MovingSpeed": 60)";
+// The level's one zombie comes after a second.
+constexpr const char* kQuickLevel = R"("MonsterInterval": 1)";
+
+class Zombies : public BattleTest {
+ protected:
+  // The level consists of the thrower, who tosses 2.25 s into it.
+  void FightThrower() {
+    Prepare({.zombies = {{kThrower, R"("Call": "310001,1")"}, {kZombie, "", kWalking}},
+             .level = kQuickLevel,
+             .waves = R"([{"id": 1, "GreatMonsterID": 310012, "GreatMonsterNum": 1}])"});
+    Place(0, kWall)->IsDead = true;
+    Fight();
+    Run(2.4);
+  }
+  Ref<ItemTornado> Blow() {
+    const Ref<GameObject> object = GameObject::Create("tornado", logic->BulletLayer);
+    object->SetLocalPosition({Lane::kLeftEdge, 0});
+    const Ref<ItemTornado> tornado = object->AddComponent<ItemTornado>();
+    tornado->Logic = logic;
+    return tornado;
+  }
+};
+
+TEST_F(Zombies, WalkUpToAPlantStrikeItDownAndWalkOn) {
+  Prepare({.zombies = {{kZombie, "", R"("MovingSpeed": 60, "Attack": 400)"}}});
+  const Ref<ItemPlant> wall = Place(3, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(CellX(3) + 116 + 60);
+  Run(2.5);
+  EXPECT_NEAR(zombie->ownX(), CellX(3) + 116, 1);
+  EXPECT_EQ(Lost(wall), 800);
+  Run(1.2);
+  EXPECT_TRUE(wall->IsDead);
+  EXPECT_EQ(zombie->status(), ZombieStatus::Attack);
+  Run(0.6);
+  EXPECT_EQ(Playing(zombie), "move");
+}
+
+TEST_F(Zombies, ABrokenShieldChangesTheFormAndItsNarrowerBodyStillReachesThePlant) {
+  Prepare({.zombies = {{kZombie, R"("Shield": 10, "ShielDdestroyEffect": "2,50,100")", kWalking}}});
+  const Ref<ItemPlant> wall = Place(3, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(CellX(3) + 116);
+  Run(0.1);
+  zombie->LoseHp(120);
+  EXPECT_EQ(Lost(zombie), 20);
+  EXPECT_EQ(Playing(zombie), "switch");
+  EXPECT_EQ(zombie->GetAddMoveSpeed(), 50);
+  Run(1);
+  EXPECT_NEAR(zombie->ownX(), CellX(3) + 96, 1.5);
+  const float before = Lost(wall);
+  Run(2.1);
+  EXPECT_EQ(Lost(wall) - before, 40);
+  zombie->Die({});
+  EXPECT_EQ(Playing(zombie), "die2");
+}
+
+TEST_F(Zombies, AnInterruptedCallOrChangeEndsInWalking) {
+  const std::map<std::string, std::function<void(ItemZombie&)>> interruptions{
+      {"stun",
+       [](ItemZombie& zombie) {
+         zombie.AddBuff({BuffType::Dizzy, 0.2F});
+       }},
+      {"knock-back", [](ItemZombie& zombie) { zombie.RepelDistance(30, 300); }},
+      {"each other", [](ItemZombie& zombie) { zombie.LoseHp(100); }}};
+  for (const bool changing : {false, true}) {
+    for (const auto& [name, interrupt] : interruptions) {
+      Prepare({.zombies = {{kSummoner, R"("Call": "310015,3", "Shield": 10)", kWalking}, {kBall}}});
+      Fight();
+      const Ref<ItemZombie> zombie = Spawn(600, kSummoner);
+      Run(2.8);
+      if (changing) zombie->LoseHp(100);
+      Run(0.3);
+      ASSERT_EQ(zombie->status(), changing ? ZombieStatus::Change : ZombieStatus::Call);
+      interrupt(*zombie);
+      Run(1.5);
+      EXPECT_EQ(zombie->status(), ZombieStatus::Move) << name << changing;
+      EXPECT_THAT(Playing(zombie), testing::StartsWith("move"));
+      EXPECT_FALSE(zombie->GetSkeleton()->frozen());
+    }
+  }
+}
+
+TEST_F(Zombies, ASummonsWaitsOutAPauseAndEndsWithTheSummoner) {
+  Prepare({.zombies = {{kSummoner, R"("Call": "310015,1")"}, {kZombie, R"("Call": "310015,1")"}, {kBall}}});
+  Fight();
+  const ZombieList summoners{Spawn(600, kSummoner), Spawn(600)};
+  logic->Pause();
+  Run(3.1);
+  EXPECT_THAT(logic->GetAllZombies(), SizeIs(2));
+  logic->Continue();
+  Run(0.6);
+  ASSERT_THAT(logic->GetAllZombies(), SizeIs(4));
+  EXPECT_EQ(Playing(logic->GetAllZombies().back()), "ani1_1");
+  for (const Ref<ItemZombie>& summoner : summoners) summoner->Die({});
+  Run(3);
+  EXPECT_THAT(logic->GetAllZombies(), SizeIs(2));
+  EXPECT_FALSE(summoners[0]->object().activeSelf());
+}
+
+TEST_F(Zombies, AThrownZombieHoldsUpTheWinLandsInAPauseAndWalksOn) {
+  FightThrower();
+  logic->GetAllZombies().front()->Die({});
+  Run(0.6);
+  logic->Pause();
+  Run(2);
+  ASSERT_FALSE(logic->End);
+  const Ref<ItemZombie> thrown = logic->GetAllZombies().at(0);
+  EXPECT_NEAR(thrown->ownX(), CellX(0) + 30, 0.01);
+  logic->Continue();
+  EXPECT_EQ(Playing(thrown), "move");
+  thrown->Die({});
+  Run(1.7);
+  EXPECT_TRUE(Won());
+}
+
+TEST_F(Zombies, ClearTakesAThrownZombieOutOfTheAir) {
+  FightThrower();
+  ASSERT_EQ(logic->MonsterLayer->childCount(), 2);
+  logic->Clear();
+  Run(2);
+  EXPECT_EQ(logic->MonsterLayer->childCount(), 0);
+}
+
+TEST_F(Zombies, AThrowerWithNoPlantToAimAtDropsItsOneZombie) {
+  Prepare({.zombies = {{kThrower, R"("Call": "310001,1")"}, {kZombie}}});
+  Fight();
+  EXPECT_EQ(Spawn(300, kThrower)->GetSkeleton()->skin(), "skin_1");
+  Run(5);
+  ASSERT_THAT(logic->GetAllZombies(), SizeIs(2));
+  EXPECT_EQ(logic->GetAllZombies()[0]->GetSkeleton()->skin(), "skin_2");
+  EXPECT_EQ(logic->GetAllZombies()[1]->object().localPosition(), Vec2(300, 0));
+}
+
+TEST_F(Zombies, OneStruckDownBeforeItHasAFigureStaysDown) {
+  Prepare({.zombies = {{kZombie, R"("Shield": 10)", kWalking}}});
+  Fight();
+  const Ref<ItemZombie> zombie = logic->CreateZombie(kZombie, {600, 0});
+  logic->AddMonsterIntoBattle(zombie);
+  zombie->LoseHp(5000);
+  Run(1);
+  EXPECT_FALSE(zombie->object().activeSelf());
+}
+
+TEST_F(Zombies, TheTornadoCarriesThemToTheEdgeFromWhereTheyWalkInAgain) {
+  Prepare({.zombies = {{kZombie, "", kWalking}}});
+  Place(0, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(CellX(0) + 100);
+  const Ref<ItemTornado> tornado = Blow();
+  Run(4.9);
+  EXPECT_TRUE(zombie->IsInTornado);
+  EXPECT_NEAR(zombie->ownX(), 640, 5);
+  Run(2.1);
+  EXPECT_FALSE(tornado);
+  EXPECT_LT(zombie->ownX(), 620);
+
+  Blow();
+  logic->BattleLose();
+  Blow();
+  Run(0.1);
+  EXPECT_EQ(Bullets(), 0);
+}
+
+}  // namespace
