@@ -12,6 +12,8 @@ local frame(name, place, children) = ui.image(name, { size: [112, 112] } + place
   icon: icon,
   badge: badge,
   frame: frame,
+  // The quality colours are deep ones, and read best on near black.
+  namePlate(name, place): ui.patch(name, place, '#241830'),
 
   // `emptyMark` is what shows while there is no piece in it. Scale a cell to make it bigger.
   cell(name, place, emptyMark=[]):

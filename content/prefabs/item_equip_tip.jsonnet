@@ -6,10 +6,10 @@ local width = 860;
 
 local top = ui.node('top', ui.sized(width, 112), [
   equipment.frame('m_imgBg', ui.left(56), [equipment.icon('m_imgIcon'), equipment.badge('m_imgStrBg', 'm_textLv')]),
-  ui.label('m_textName', ui.left(366, 26, 464, 52), '', 36, ui.leftAligned { wrap: false, outlineWidth: 3 }),
-  ui.pill('typePlate', ui.left(222, -28, 180, 44)),
-  ui.label('m_textType', ui.left(222, -26, 152, 36), '', 24, { wrap: false }),
-  ui.label('m_textQuality', ui.left(464, -26, 268, 40), '', 28, ui.leftAligned { wrap: false, outlineWidth: 3 }),
+  equipment.namePlate('plate', ui.left(366, 0, 484, 108)),
+  ui.label('m_textName', ui.left(366, 22, 448, 50), '', 34, ui.leftAligned { wrap: false }),
+  ui.label('m_textQuality', ui.left(276, -26, 268, 38), '', 26, ui.leftAligned { wrap: false }),
+  ui.label('m_textType', ui.left(505, -26, 170, 38), '', 24, ui.rightAligned { wrap: false, color: ui.colours.cream.shade }),
 ]);
 
 local attribute = ui.well('attr', ui.sized(280, 56), 'cream', [

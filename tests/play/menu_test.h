@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/image.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/data/item_pair.h"
 #include "game/core/models/game_mgr.h"
@@ -25,6 +26,9 @@ class MenuTest : public PlayTest {
 
   static int64_t Owned(int item) { return ModelOf<PropsModel>().GetPropCount(item); }
   static bool Shows(std::string_view path) { return Driver::IsVisible(path); }
+  static std::string SpriteOf(std::string_view path) {
+    return Driver::Find(path)->GetComponent<Image>()->sprite->name;
+  }
 
   // Taps, and lets what follows play out.
   void Press(std::string_view path) {
