@@ -82,6 +82,16 @@ TEST_F(Home, NodesFollowAWinWhileTheMapIsHidden) {
   EXPECT_EQ(Zombie(1).color.r, 1);
 }
 
+TEST_F(Home, ANodeStartsItsLevelAndOnlyOneFullScreenShows) {
+  Start(WithStars(6));
+  Press(Node(1));
+  EXPECT_EQ(ModelOf<BattleModel>().LevelId, GameConst::InitDungeonId + 1);
+  EXPECT_THAT(Driver::Screens(), testing::AllOf(Contains("UICombat"), Not(Contains("UIHome"))));
+
+  UIManager::Instance().ShowWindow<UIHome>(true);
+  EXPECT_THAT(Driver::Screens(), testing::AllOf(Contains("UIHome"), Not(Contains("UICombat"))));
+}
+
 TEST_F(Home, WhatIsLockedSaysWhyInATipThatPasses) {
   Start();
   EXPECT_TRUE(Shows("UIHome/m_btnEquip/m_goEquipLock"));
@@ -98,12 +108,43 @@ TEST_F(Home, WhatIsLockedSaysWhyInATipThatPasses) {
   EXPECT_FALSE(Shows("UIHome/m_btnEquip/m_goEquipLock"));
 }
 
+TEST_F(Home, EachButtonOpensItsScreen) {
+  const std::map<std::string, std::string> screens{
+      {"UIHome/m_btnLevelUp", "UIPlantLevelUP"},
+      {"UIHome/m_btnLotter", "UIPlantLottery"},
+      {"UIHome/m_btnEquip", "UIEquip"},
+      {"UIHome/m_btnInborn", "UINewInboren"},
+      {"UITop/root/gold/goldBg/m_btnAddGold", "UIGetResource"},
+      {"UITop/root/diamond/diamondBg/m_btnAddDiamond", "UIGetResource"}};
+  for (const auto& [button, screen] : screens) {
+    Start(WithStars(9));
+    Press(button);
+    EXPECT_THAT(Driver::Screens(), Contains(screen));
+  }
+}
+
 TEST_F(Home, ALessonWaitsUntilItCanBePlayedThrough) {
-  // 1-3 has just paid: the equipment is open, but the bag is empty and the equipment draw still locked.
-  for (const int step : {12, 19}) {
-    Start({{"RoleModel", fmt::format(R"({{"GuideId":{}}})", step)},
-           {"DungeonModel", R"({"CurrentId":610004,"RewardCount":{"610003":1}})"}});
-    EXPECT_THAT(Driver::Screens(), Not(Contains("UIGuide"))) << step;
+  struct Case {
+    int step;
+    int levelsWon;
+    int timesPaid;              // By 1-3.
+    std::vector<int> bagTypes;  // 1 is a weapon.
+    bool opens;
+  };
+  const std::vector<Case> cases{{12, 3, 1, {1}, true},  {12, 3, 1, {2}, false}, {12, 3, 1, {1, 2}, false},
+                                {12, 3, 2, {1}, false}, {19, 3, 1, {}, false},  {19, 4, 1, {}, true}};
+  for (const Case& given : cases) {
+    Start(WithStars(3 * given.levelsWon));
+    ModelOf<RoleModel>().GuideId = given.step;
+    ModelOf<DungeonModel>().RewardCount[GameConst::EquipDungeonId] = given.timesPaid;
+    for (const int type : given.bagTypes) {
+      const auto* piece =
+          GameDataMgr::GetOneByCondition<EquipCfg>([type](const EquipCfg& row) { return row.Type == type; });
+      PropsCtrl::Instance().RequestAddItem(piece->id, 1, false);
+    }
+    play().Step();
+    Restart();
+    EXPECT_EQ(Shows("UIGuide"), given.opens) << "case " << &given - cases.data();
   }
 }
 
