@@ -3,11 +3,8 @@ local plants = import 'figures/rigs/plants.libsonnet';
 local rig = import 'figures/rigs/rig.libsonnet';
 local touches = import 'figures/rigs/touches.libsonnet';
 local wave = rig.wave, strike = rig.strike, squash = rig.squash;
-
-// When the shot leaves in the rigs of shooters and casters, of throwers, and of biters.
-local shot = 0.42, toss = 0.48, bite = 0.45;
-
-local idle(base, bones) = rig.tune(base, { idle: { bones: bones } });
+local shot = plants.shotAt, toss = plants.tossAt, bite = plants.biteAt;
+local idle = touches.idle, turns = touches.turns;
 
 // A clod falls by `drop` into a hand and is tossed back.
 local juggled(lag, dx, drop) = { x: wave(dx / 2, lag, 3, dx / 2), y: wave(-drop / 2, lag, 3, -drop / 2), rotate: wave(40, lag, 3) };
@@ -97,7 +94,7 @@ local clubbing = {
   plant_hoarfrost: plants.trap(breath=3.4, sway=0.6),
 
   plant_juggler: rig.tune(plants.thrower(swing=30, breath=2.7), {
-    local thrown = { scale: [[toss, 1], [toss, 0], [0.8, 0], [1, 1, 'outBack']], y: [[0, 0], [toss * 0.75, -28], [toss, 0, 'inQuad']] },
+    local thrown = touches.spent(toss) { y: [[0, 0], [toss * 0.75, -28], [toss, 0, 'inQuad']] },
     idle: { bones: {
       ammo: juggled(0, -16, 30),
       ammo2: juggled(0.3, -10, 12),
@@ -154,7 +151,6 @@ local clubbing = {
   }),
 
   plant_dynamo: rig.tune(plants.shooter(recoil=0.5, duration=0.6, breath=2), {
-    local turns(count) = { rotate: [[0, 0], [1, -360 * count, 'linear'], [1, 0, 'step']] },
     idle: { bones: { wheel: turns(1), arm: { rotate: wave(9, 0, 2) } } },
     attack: { bones: {
       base: null,

@@ -5,6 +5,7 @@
 //   duration seconds of the attack
 //   at       the share of it at which the shot leaves; the figure then stands nearly as it was drawn
 local rig = import 'figures/rigs/rig.libsonnet';
+local touches = import 'figures/rigs/touches.libsonnet';
 local wave = rig.wave, strike = rig.strike, squash = rig.squash;
 
 local parents = {
@@ -84,8 +85,13 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
 };
 
 {
+  // The `at` of shooters and casters, of throwers, and of biters, for figures that add motions of their own.
+  shotAt:: 0.42,
+  tossAt:: 0.48,
+  biteAt:: 0.45,
+
   // Leans back for a breath, spits, and is kicked back by its weapon.
-  shooter(recoil=1, duration=0.55, at=0.42, breath=2.6, sway=1)::
+  shooter(recoil=1, duration=0.55, at=$.shotAt, breath=2.6, sway=1)::
     local kick = { x: strike(-2, 3, -9 * recoil, at), rotate: strike(2, 0, 8 * recoil, at) } + squash(0.12, -0.1, 0.16, at);
     attacker(breath, sway, duration, at, effort(at, recoil) {
       body: { rotate: strike(8, 0, 6 * recoil, at), x: strike(-3, 3, -6 * recoil, at) } + squash(0.08, -0.06, 0.04, at),
@@ -101,7 +107,7 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
     }),
 
   // Draw the arm raised, with its ammo at the muzzle. It goes back by `swing` degrees.
-  thrower(swing=55, duration=0.68, at=0.48, breath=2.8, sway=1)::
+  thrower(swing=55, duration=0.68, at=$.tossAt, breath=2.8, sway=1)::
     attacker(breath, sway, duration, at, effort(at, 1.1) {
       body: { rotate: strike(12, -3, -12, at), x: strike(-4, 2, 5, at) } + squash(-0.12, 0.1, -0.04, at),
       head: { rotate: strike(6, -2, -7, at) },
@@ -109,12 +115,12 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
       arm: { rotate: strike(swing, 0, -swing * 0.7, at) },
       arm_back: { rotate: strike(-20, 10, 25, at) },
       weapon: { rotate: strike(swing * 0.25, 4, -swing * 0.3, at) },
-      ammo: { scale: [[at, 1], [at, 0], [0.8, 0], [1, 1, 'outBack']] },
+      ammo: touches.spent(at),
       foot_back: { rotate: strike(14, 0, 0, at) },
     }, inHand),
 
   // Rears, lunges by `reach` and snaps its jaws, opened by `gape` degrees. An arm comes down through `swing`.
-  biter(reach=34, gape=34, swing=70, duration=0.66, at=0.45, breath=2.4, sway=1)::
+  biter(reach=34, gape=34, swing=70, duration=0.66, at=$.biteAt, breath=2.4, sway=1)::
     local left = 1 - at;
     local chomp(angle) = [
       [0, 0],
@@ -141,7 +147,7 @@ local attacker(breath, sway, duration, at, bones, moreParents={}) = {
     }, inHand),
 
   // Crouches, springs up by `hop` with all it has, and quivers.
-  caster(swell=1, hop=12, duration=0.7, at=0.42, breath=3, sway=1)::
+  caster(swell=1, hop=12, duration=0.7, at=$.shotAt, breath=3, sway=1)::
     local left = 1 - at;
     attacker(breath, sway, duration, at, effort(at, 0.8) {
       root: { y: [[at * 0.78, 0], [at + left * 0.15, hop, 'outQuad'], [at + left * 0.5, 0, 'inQuad']] },

@@ -1,8 +1,8 @@
 // What rigs are made of. docs/figures.md describes the format.
 local merge(base, changes) =
-  if std.isObject(base) && std.isObject(changes) then
+  if std.isObject(changes) then
     {
-      [key]: if key in changes then merge(if key in base then base[key] else null, changes[key]) else base[key]
+      [key]: if key in changes then merge(if key in base then base[key] else {}, changes[key]) else base[key]
       for key in std.objectFields(base + changes)
       if !(key in changes && changes[key] == null)
     }

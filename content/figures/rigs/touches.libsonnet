@@ -2,6 +2,18 @@
 local rig = import 'figures/rigs/rig.libsonnet';
 
 {
+  // Lays the motions of `bones` over the idle of the rig `base`.
+  idle(base, bones):: rig.tune(base, { idle: { bones: bones } }),
+
+  // A wheel goes round clockwise.
+  turns(count):: { rotate: [[0, 0], [1, -360 * count, 'linear'], [1, 0, 'step']] },
+
+  // What is shot at the time `at` is gone, and then grows back.
+  spent(at):: { scale: [[at, 1], [at, 0], [0.8, 0], [1, 1, 'outBack']] },
+
+  // A track that jerks by `kick` four times, from the time `at` on.
+  rattle(at, kick):: [[at + (1 - at) * i / 8, kick * (i % 2)] for i in std.range(0, 8)],
+
   // A drop swells, runs down by `fall` and is gone.
   drip(fall):: {
     scale: [[0, 0], [0.35, 1, 'outBack']],
