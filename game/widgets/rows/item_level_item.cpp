@@ -39,17 +39,19 @@ Task<> ItemLevelItem::LoadZombie() {
   const std::string figure = _conf->MonsterIcon + "_SkeletonData";
   m_skeletonZombie->SetData(co_await _assetLoader->LoadAssetAsync<SkeletonData>(figure));
   if (m_skeletonZombie->skinCount() > 1) m_skeletonZombie->SetSkin("skin_1");
-  RestPointerOnZombie();
+  PlaceZombie();
   OnCurrentLevelChange();
   m_skeletonZombie->object().SetActive(true);
 }
 
-// A giant is twice as tall as the smallest zombie.
-void ItemLevelItem::RestPointerOnZombie() {
+// Figures differ in height, and some reach below their origin: each rests on the caption, under the pointer.
+void ItemLevelItem::PlaceZombie() {
   m_skeletonZombie->FitToBounds();
-  const GameObject& zombie = m_skeletonZombie->object();
-  const float top = zombie.localTransform().Bounds(zombie.rect()).max.y;
-  m_goSelect->Child("pointer")->SetLocalPosition({0, top});
+  GameObject& zombie = m_skeletonZombie->object();
+  const Rect bounds = zombie.localTransform().Bounds(zombie.rect());
+  const Vec2 ground = zombie.localPosition();
+  zombie.SetLocalPosition({ground.x, ground.y + (ground.y - bounds.min.y)});
+  m_goSelect->Child("pointer")->SetLocalPosition({0, ground.y + bounds.size().y});
 }
 
 void ItemLevelItem::UpdateStarInfo() {

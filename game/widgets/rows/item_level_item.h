@@ -21,7 +21,7 @@ class ItemLevelItem : public ItemBase {
 
  private:
   Task<> LoadZombie();
-  void RestPointerOnZombie();
+  void PlaceZombie();
   void UpdateStarInfo();
   void OnDungeonStarChange(int id, const std::vector<int>& stars);
   void OnCurrentLevelChange();
