@@ -53,10 +53,12 @@ local windButton = ui.image('m_btnWind', ui.bottomLeft(112, 76, 184, 116), 'comm
   ui.icon('film', ui.topRight(12, 8, 46), 'film'),
 ]) + ui.clickable + ui.hidden + ui.getAway(0, -200);
 
-local plantTip = ui.panel('m_goPlantTip', ui.top(-247, 182, 800, 148), 'cream', [
-  ui.label('m_textName', ui.topLeft(400, 30, 752, 40), '', 30, ui.leftAligned { color: ui.colours.leaf.light, wrap: false }),
-  ui.scrollView('New ScrollView', ui.fill(24, 52, 20, 16), ui.column(0, { stretch: true }), 'vertical', [
-    ui.inkLabel('m_textSill', ui.sized(756, 30), '', 21, ui.paragraph { minSize: 0 }) + ui.fitHeight,
+// Shallow, like the preview, to clear the tallest plants.
+local plantTip = ui.panel('m_goPlantTip', ui.top(-247, 151, 800, 100), 'cream', [
+  ui.label('m_textName', ui.left(114, 3, 204, 76), '', 24, { color: ui.colours.leaf.light }),
+  ui.scrollView('New ScrollView', ui.fill(222, 8, 14, 14), ui.column(0, { stretch: true }), 'vertical', [
+    ui.inkLabel('m_textSill', ui.sized(564, 30), '', 20, ui.leftAligned { minSize: 0 })
+    + ui.with({ SizeFitter: { vertical: true, minSize: [0, 78] } }),
   ]),
 ]) + ui.hidden + ui.appearing(0.92);
 
@@ -70,11 +72,11 @@ local sunBox = ui.panel('m_goSum', ui.at(-568, -268, 176, 204), 'plum', [
   ]) + ui.clickable,
 ]) + fromBelow;
 
-local zombiePreview = ui.node('zombieUI', ui.topRight(262, 138, 492, 244), [
-  ui.panel('panel', ui.alongTop(72, 144), 'plum'),
-  ui.scrollView('m_gdList', ui.alongTop(68, 124, 10), ui.grid([78, 120], 0))
+local zombiePreview = ui.node('zombieUI', ui.topRight(262, 114, 492, 204), [
+  ui.panel('panel', ui.alongTop(59, 118), 'plum'),
+  ui.scrollView('m_gdList', ui.alongTop(57, 106, 10), ui.grid([78, 104], 0))
   + ui.with({ UIDynamicGoList: { item: { template: 'item_zombie_preview' }, content: 'view/content' } }),
-  ui.costButton('m_btnStart', ui.bottomRight(150, 46, 300, 92), 'sword', ui.term('Battle.Start'), 'green', 38),
+  ui.costButton('m_btnStart', ui.bottomRight(150, 40, 300, 80), 'sword', ui.term('Battle.Start'), 'green', 38),
 ]) + fromAbove(0.1);
 
 local condition(name, width, extras=[]) = ui.pill(name, ui.sized(width, 52), 'plum', [

@@ -10,7 +10,7 @@ ui.popup('UISuperPlant', [900, 520], ui.term('SuperPlant.Title'), [
       ui.rays('rays', ui.at(0, 10, 290)),
       ui.glow('glow', ui.at(0, 10, 290)),
       ui.pedestal('pedestal', ui.at(0, -104, 230, 90)),
-      ui.figure('m_skeletonHero', ui.at(0, -26)) + { scale: 1.1 } + ui.hidden,
+      ui.figure('m_skeletonHero', ui.at(0, -44)) + { scale: 0.82 } + ui.hidden,
     ]),
     ui.node('debrisGet', ui.topRight(282, 170), [ui.inkLabel('m_textGetLabel', ui.at(0, 0, 470, 190), '', 28)]),
     ui.node('preShow', ui.topRight(274, 322), [

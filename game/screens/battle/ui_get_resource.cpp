@@ -25,7 +25,7 @@ void UIGetResource::ScriptGenerator() {
 void UIGetResource::OnShow() {
   CommonMoveEffect(true, {});
   _type = GetArgs<GetResType>(0);
-  _callback = mArgs.size() > 1 ? GetArgs<Action>(1) : Action();
+  _callback = GetOptionalArgs<Action>(1);
   UpdateInfo();
 }
 
