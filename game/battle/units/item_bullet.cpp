@@ -131,7 +131,11 @@ void ItemBullet::CheckHit() {
 }
 
 void ItemBullet::Hit(BattleActor& zombie) {
-  Src ? zombie.BeAttacked(*Src, *SkillConf, ShootTime) : zombie.BeAttacked(*Daifu, *SkillConf);
+  if (Src) {
+    zombie.BeAttacked(*Src, *SkillConf, ShootTime);
+  } else {
+    zombie.BeAttacked(*Daifu, *SkillConf);
+  }
 }
 
 void ItemBullet::Splash(int cells) {
@@ -200,7 +204,11 @@ void ItemBullet::StretchToTarget() {
   ChangeSprite(SkillConf->BulletModel, [this] {
     const float length = std::max(Target->ownX() - object().localPosition().x, 0.0F);
     Discharge({length, object().size().y}, {length, 0});
-    SkillConf->HarmType == HarmKind::kSplash ? Splash(SkillConf->Scope) : Hit(*Target);
+    if (SkillConf->HarmType == HarmKind::kSplash) {
+      Splash(SkillConf->Scope);
+    } else {
+      Hit(*Target);
+    }
   });
 }
 
@@ -234,7 +242,11 @@ Task<> ItemBullet::ChangeSkeleton(Action callback) {
 }
 
 Task<> ItemBullet::LoadHitEffect(Action callback) {
-  _ray ? Flicker() : HideSprite();
+  if (_ray) {
+    Flicker();
+  } else {
+    HideSprite();
+  }
   SoundHelper::PlayNamed(SkillConf->HitSound);
   return PlayEffectAndGo(std::move(callback));
 }

@@ -89,7 +89,8 @@ void ItemZombie::RefreshFrozen() {
 void ItemZombie::Update(float deltaTime) {
   if (!_battleLogic) return;
   if (!IsInTornado) UpdateBattle(deltaTime);
-  if (IsDead) return;
+  // A stunned or knocked-back zombie takes nothing up, least of all the plant that it is being pushed from.
+  if (IsDead || IsDizzy() || _repeling) return;
   if (_callDue && IsFreeToCall()) DoCallZombie();
   _stateMachine.Update();
 }
@@ -121,7 +122,11 @@ void ItemZombie::Attack_Update() {
   if (!_target || _target->IsDead || !BattleHelper::IsTouching(*_target, *this)) {
     _target = _battleLogic->GetPlantInAttackDistance(*this);
   }
-  _target ? BeginAttack() : _stateMachine.ChangeState(ZombieStatus::Move);
+  if (_target) {
+    BeginAttack();
+  } else {
+    _stateMachine.ChangeState(ZombieStatus::Move);
+  }
 }
 
 void ItemZombie::PlayAttack() {
@@ -140,7 +145,11 @@ void ItemZombie::Resume() {
 }
 
 void ItemZombie::TriggerShieldBrokenAction() {
-  IsAnimated() ? _stateMachine.ChangeState(ZombieStatus::Change) : InitChangeAttribute();
+  if (IsAnimated()) {
+    _stateMachine.ChangeState(ZombieStatus::Change);
+  } else {
+    InitChangeAttribute();
+  }
 }
 
 void ItemZombie::Change_Enter() {
@@ -190,7 +199,11 @@ void ItemZombie::BeSwallow(const ItemPlant& /*itemPlant*/) {
 }
 
 void ItemZombie::ShowAuraMark(bool fire) {
-  fire ? AddBuffShowEffect(BuffType::Burn) : ShowMark(kShockMark, true);
+  if (fire) {
+    AddBuffShowEffect(BuffType::Burn);
+  } else {
+    ShowMark(kShockMark, true);
+  }
   Timer::After(this, kAuraMarkSeconds, [this] {
     if (!HasBuff(BuffType::Burn)) RemoveBuffShowEffect(BuffType::Burn);
     ShowMark(kShockMark, false);

@@ -40,7 +40,11 @@ void ItemPlant::Update(float deltaTime) {
   if (!_startBattle || !_skillConf) return;
   UpdateBattle(deltaTime);
   if (IsDead) return;
-  if (IsReady()) IsSet(_skillConf->OperateTransmit) ? WaitForTap() : BeginAttack();
+  if (IsReady() && IsSet(_skillConf->OperateTransmit)) {
+    WaitForTap();
+  } else if (IsReady()) {
+    BeginAttack();
+  }
   if (_skillConf->RoadHarm != 0) UpdateTrump(deltaTime);
 }
 
@@ -142,7 +146,11 @@ void ItemPlant::DoImpactAction() {
   if (!target) return;
   const Ref<ItemBullet> bullet = MakeZoomedBullet(*_skillConf, kBeamMuzzle);
   bullet->Target = target;
-  _skillConf->SkillName == kMissileSkill ? bullet->DoImpactCorn() : bullet->StretchToTarget();
+  if (_skillConf->SkillName == kMissileSkill) {
+    bullet->DoImpactCorn();
+  } else {
+    bullet->StretchToTarget();
+  }
 }
 
 void ItemPlant::DoThrowDamage() {
@@ -199,7 +207,11 @@ void ItemPlant::UpdateTrump(float deltaTime) {
   }
   for (const Ref<BattleActor>& unit : _battleLogic->GetAllActorInTrapArea(*this, _trapped)) {
     _trapTimeMap[unit] = 0;
-    IsSet(unit->baseSkill().RaceDerate) ? unit->LoseHp(0) : unit->BeAttacked(*this, *_skillConf, 0);
+    if (IsSet(unit->baseSkill().RaceDerate)) {
+      unit->LoseHp(0);
+    } else {
+      unit->BeAttacked(*this, *_skillConf, 0);
+    }
   }
 }
 

@@ -59,7 +59,12 @@ void ItemZombie::Call_Enter() {
   }
   m_skeleton->Play(animation, false)
       .OnEvent([this](const std::string& name) {
-        if (name == "call") _conf->id == kThrower ? CallLitterMonster() : CallPhdSkill();
+        if (name != "call") return;
+        if (_conf->id == kThrower) {
+          CallLitterMonster();
+        } else {
+          CallPhdSkill();
+        }
       })
       .OnComplete([this] { Resume(); });
 }

@@ -62,6 +62,18 @@ TEST_F(Zombies, ABrokenShieldChangesTheFormAndItsNarrowerBodyStillReachesThePlan
   EXPECT_EQ(Playing(zombie), "die2");
 }
 
+TEST_F(Zombies, OneKnockedOffAPlantWalksBackAtOnce) {
+  Prepare({.zombies = {{kZombie, R"("LaunchInterval": 5)", kWalking}}});
+  Place(3, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(CellX(3) + 100);
+  Run(0.1);
+  const float start = zombie->ownX();
+  zombie->RepelDistance(90, 300);
+  Run(0.8);
+  EXPECT_NEAR(zombie->ownX() - start, 90 - 30, 2);
+}
+
 TEST_F(Zombies, AnInterruptedCallOrChangeEndsInWalking) {
   const std::map<std::string, std::function<void(ItemZombie&)>> interruptions{
       {"stun",
