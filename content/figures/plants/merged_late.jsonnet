@@ -50,8 +50,8 @@ local gathered(i) = spent(toss) {
     attack: { bones: {
       body: { rotate: null, x: null },
       leaves: { rotate: wave(8, 0, 3), scaleY: strike(-0.14, 0.06, 0.12, toss, 1) },
-      arm: { rotate: wave(16, 0, 3) },
-      arm_back: { rotate: wave(16, 0, 3) },
+      arm: { rotate: wave(6, 0, 3) },
+      arm_back: { rotate: wave(6, 0, 3) },
       ammo2: spent(toss),
       ammo3: spent(toss),
     } },
@@ -74,6 +74,7 @@ local gathered(i) = spent(toss) {
     attack: { bones: eachClod(gathered) {
       body: { rotate: null, x: null },
       head: { y: strike(-3, 8, 12, toss) },
+      mouth: null,
       arm: { rotate: strike(-30, 40, 50, toss) },
       arm_back: { rotate: strike(30, -40, -50, toss) },
     } },
@@ -81,6 +82,7 @@ local gathered(i) = spent(toss) {
 
   plant_mortar: attack(plants.thrower(duration=0.7, breath=3.6, sway=0.7), {
     body: { rotate: null, x: null } + squash(-0.24, 0.08, 0.14, toss),
+    mouth: { scale: strike(-0.1, 0.15, 0.1, toss, 1) },
     hat: { y: null, rotate: strike(-16, 20, 34, toss) },
     arm: { rotate: strike(-20, 10, 14, toss) },
   }),
@@ -95,13 +97,16 @@ local gathered(i) = spent(toss) {
     attack: { bones: ladling { body: seated(toss) } },
   }),
 
-  plant_hothead: idle(plants.biter(gape=38, breath=2), { fire: touches.flames() }),
+  plant_hothead: rig.tune(plants.biter(gape=32, breath=2), {
+    idle: { bones: { fire: touches.flames() } },
+    attack: { bones: { body: { rotate: strike(6, -7, -5, bite), x: null }, head: { x: strike(-3, 12, 9, bite) } } },
+  }),
 
   plant_nipper: attack(plants.biter(reach=30, gape=38, breath=2.8, sway=1.3), {
     root: null,
     shadow: null,
-    body: { x: null, rotate: strike(14, -42, -36, bite), scaleX: null, scaleY: strike(-0.1, 0.2, 0.14, bite, 1) },
-    head: { x: null, rotate: strike(-4, 34, 28, bite) },
+    body: { x: null, rotate: strike(16, -52, -46, bite), scaleX: null, scaleY: strike(-0.1, 0.25, 0.18, bite, 1) },
+    head: { x: null, rotate: strike(-4, 42, 36, bite) },
   }),
 
   plant_hash: idle(plants.wall(breath=3), {
@@ -149,7 +154,7 @@ local gathered(i) = spent(toss) {
     } },
   }),
 
-  plant_marksman: attack(plants.shooter(recoil=1.2, duration=0.6, breath=3.4, sway=0.6), { body: { rotate: strike(-2, 0, 8, shot) } }),
+  plant_marksman: attack(plants.shooter(recoil=1.2, duration=0.6, breath=3.4, sway=0.6), { body: { rotate: strike(-2, 0, 8, shot), x: null } }),
 
   plant_bellows: rig.tune(plants.shooter(duration=0.68), {
     idle: { bones: { body: { rotate: null }, board: { rotate: wave(-1, 0, 2) }, head: { y: null } } },
@@ -228,8 +233,8 @@ local gathered(i) = spent(toss) {
       root: null,
       shadow: null,
       base: { rotate: strike(1, -2, -1, bite) },
-      body: { x: null, rotate: strike(8, -20, -15, bite), scaleY: strike(0.08, 0.12, 0, bite, 1) },
-      head: { rotate: strike(6, 10, 8, bite) },
+      body: { x: null, rotate: strike(8, -30, -24, bite), scaleY: strike(0.08, 0.2, 0.08, bite, 1) },
+      head: { rotate: strike(2, 20, 16, bite), y: strike(0, 20, 16, bite) },
       leaves: { rotate: strike(-4, 8, -8, bite) },
     } },
   }),

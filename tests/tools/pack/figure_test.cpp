@@ -82,12 +82,15 @@ TEST_F(FigureTest, AMistakeIsReportedWithItsFileAndItsName) {
       {R"(<g id="body"/>)", "", "already a bone body"},
       {R"(<rect id="hat" data-skin="gold" width="5" height="5"/>)", "", "gold"},
       {R"(<use id="hat" href="#crown"/>)", "", "#crown"},
+      {R"(<g id="cap"><use href="#cap"/></g>)", "", "bone cap hides"},
+      {R"(<g id="brim"/><use id="hat" href="#cap"/>)", "", "bone brim hides"},
       {"<g>", "", "line 2"},
       {"", "turn: 1", "animation idle: there is no channel turn"},
       {"", "x: [[0, 0], [1, 1, 'wobbly']]", "wobbly"},
       {"", "x: [[0.5, 0], [0.2, 1]]", "in order"},
       {"", "x: [[1.5, 0]]", "1.5"},
   };
+  WriteHat(10);
   for (const Case& each : cases) {
     WriteFigure(each.bones,
                 "{ animations: { idle: { duration: 1, bones: { body: { " + each.tracks + " } } } } }");

@@ -36,13 +36,21 @@ std::string ReferenceIn(const pugi::xml_attribute& attribute) {
   const std::string value = attribute.value();
   const std::string_view url = "url(#";
   if (value.starts_with(url)) return value.substr(url.size(), value.find(')') - url.size());
-  return std::string_view(attribute.name()).ends_with("href") && value.starts_with('#') ? value.substr(1) : "";
+  return std::string_view(attribute.name()).ends_with("href") && value.starts_with('#') ? value.substr(1)
+                                                                                        : "";
+}
+
+std::vector<std::string> References(const pugi::xml_document& document) {
+  std::vector<std::string> ids;
+  for (const pugi::xpath_node& found : document.select_nodes("//@*[contains(., '#')]")) {
+    if (std::string id = ReferenceIn(found.attribute()); !id.empty()) ids.push_back(std::move(id));
+  }
+  return ids;
 }
 
 std::string FirstLooseReference(const pugi::xml_document& document) {
-  for (const pugi::xpath_node& found : document.select_nodes("//@*[contains(., '#')]")) {
-    std::string id = ReferenceIn(found.attribute());
-    if (!id.empty() && !FindById(document, id)) return id;
+  for (const std::string& id : References(document)) {
+    if (!FindById(document, id)) return id;
   }
   return "";
 }
@@ -91,6 +99,12 @@ std::string SharedParts::Complete(std::string_view svg) const {
     if (element == _elements.end()) Fail("#{} is neither in this figure nor a shared part", id);
     defs.append_buffer(element->second.data(), element->second.size());
   }
+  const pugi::xml_node figure = FindById(document, "figure");
+  for (const std::string& id : References(document)) {
+    if (_elements.contains(id) && figure.find_child_by_attribute("id", id.c_str())) {
+      Fail("the bone {} hides the shared part of that name", id);
+    }
+  }
   return TextOf(document);
 }
 
@@ -124,7 +138,8 @@ Rect Drawing::box() const {
   return {{box[0], -box[1] - box[3]}, {box[0] + box[2], -box[1]}};
 }
 
-Bitmap Drawing::Render(const std::set<std::string>& layers, const Rect& view, Vec2 size, float pixelsPerUnit) const {
+Bitmap Drawing::Render(const std::set<std::string>& layers, const Rect& view, Vec2 size,
+                       float pixelsPerUnit) const {
   pugi::xml_document document;
   document.reset(_document);
   pugi::xml_node root = document.document_element();
@@ -135,7 +150,8 @@ Bitmap Drawing::Render(const std::set<std::string>& layers, const Rect& view, Ve
   const pugi::xml_node figure = FindById(root, "figure");
   pugi::xml_node defs = root.append_child("defs");
   for (const Layer& layer : _layers) {
-    if (!layers.contains(layer.name)) defs.append_move(figure.find_child_by_attribute("id", layer.name.c_str()));
+    if (!layers.contains(layer.name))
+      defs.append_move(figure.find_child_by_attribute("id", layer.name.c_str()));
   }
   return RasterizeSvg(TextOf(document), pixelsPerUnit);
 }
