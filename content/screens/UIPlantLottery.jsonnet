@@ -6,15 +6,16 @@ local fading = ui.with({ CanvasGroup: {} });
 
 local column(name, x, title, look, children) = ui.node(name, ui.at(x, 0, 500, 250), [
   ui.panel('plate', ui.fill(6, 16, 6, 0)),
+  ui.patch('slate', ui.alongTop(80, 64, 18), '#241a2c'),  // dark, so that the quality colours read
   ui.pill('title', ui.top(0, 20, 264, 48), look, [ui.label('Text', ui.fill(18, 2, 18, 6), ui.term(title), 26, { wrap: false })]),
 ] + children);
 
-local promise(name, words='') = ui.label(name, ui.alongTop(79, 64, 20), words, 24, { outlineWidth: 2.5 });
-local price(icon, textName, words='') = ui.node('consumeNum', ui.bottom(0, 118, 240, 40), [
+local promise(name, words='') = ui.label(name, ui.alongTop(80, 56, 26), words, 22, { outlineWidth: 0 });
+local price(icon, textName, words='') = ui.node('consumeNum', ui.bottom(0, 116, 240, 40), [
   ui.icon('icon', ui.sized(38), icon),
-  ui.label(textName, {}, words, 26, { wrap: false, minSize: 0, color: ui.colours.gold.light }) + ui.fitWidth,
+  ui.inkLabel(textName, {}, words, 26, { wrap: false, minSize: 0 }) + ui.fitWidth,
 ]) + ui.row(8);
-local buttonPlace = ui.bottom(0, 58, 260, 78);
+local buttonPlace = ui.bottom(0, 56, 260, 76);
 
 // `kind` is as it stands in the names of the controls.
 local common(kind, button, dot) = column('common', -250, 'Draw.Common', 'green', [
