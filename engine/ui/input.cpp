@@ -29,8 +29,10 @@ class InputRouter {
   void SetBlocked(bool blocked) {
     if (std::exchange(_blocked, blocked) || !blocked) return;
     std::erase_if(_queue, [](const Queued& event) { return !std::holds_alternative<FocusInput>(event); });
-    _queue.emplace_back(Interruption{});
+    Interrupt();
   }
+
+  void Interrupt() { _queue.emplace_front(Interruption{}); }
 
   std::vector<Key> pressedKeys;
   std::vector<Input::Touch> touches;
@@ -117,6 +119,8 @@ InputRouter& router() { return RunLocal<InputRouter>(); }
 void Ui::Feed(const InputEvent& event) {
   std::visit([](const auto& input) { router().Accept(input); }, event);
 }
+
+void Ui::CancelPointer() { router().Interrupt(); }
 
 void Ui::SetInputBlocked(bool blocked) { router().SetBlocked(blocked); }
 

@@ -24,7 +24,9 @@ Vec2 WorldToPixel(Vec2 point);
 
 // A resize or a quit takes effect at once; anything else is handled at the start of the next frame.
 void Feed(const InputEvent& event);
-// Blocking cancels the press or drag under way, and drops pointer, wheel and key events until it is lifted.
+// Takes away the press or drag under way, before any further event.
+void CancelPointer();
+// Blocking cancels the pointer, and drops pointer, wheel and key events until it is lifted.
 void SetInputBlocked(bool blocked);
 
 // Resets `list` to the view and fills it with the scene.

@@ -101,6 +101,16 @@ TEST_F(TutorialTest, StrayTapsAndDropsChangeNothing) {
   EXPECT_EQ(Tutorial::CurrentStep(), 3);
 }
 
+TEST_F(TutorialTest, ADragFromBeforeTheLessonDoesNotScrollItsTargetAway) {
+  StartAt(1);
+  play().Restart();
+  play().Until("UIHome");
+  ASSERT_EQ(Tutorial::CurrentStep(), 0);
+  play().Drag(Vec2(500, 0), Vec2(-500, 0));
+  Tutorial::Follow(play());
+  EXPECT_EQ(SavedStep(), 9);
+}
+
 TEST_F(TutorialTest, ALessonWaitsWhileThePlayerRetriesALostBattle) {
   StartAt(1);
   while (SavedStep() < 9) Tutorial::FollowStep(play());

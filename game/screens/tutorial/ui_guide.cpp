@@ -59,6 +59,8 @@ void UIGuide::OnShow() {
         return step.GuideGroup == lesson && step.id >= start;
       });
   ListExtensions::Sort(_guideList, &GuideCfg::id);
+  // A press from just before could go on to drag the target out of sight.
+  Ui::CancelPointer();
   StartRoutine(PlayLesson());
 }
 
