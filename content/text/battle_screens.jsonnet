@@ -6,7 +6,7 @@ local t = (import 'text/languages.libsonnet').t;
   'Battle.Wind': t('Whirlwind', '龙卷风', '龍捲風', '회오리', 'つむじ風', 'Lốc xoáy', 'Вихрь', 'Torbellino'),
 
   'Result.Won': t('Garden saved!', '菜园守住了！', '菜園守住了！', '텃밭을 지켰어요!', '畑を守った！', 'Giữ được vườn!', 'Огород спасён!', '¡Huerto a salvo!'),
-  'Result.Cleared': t('Beat every zombie', '击败所有僵尸', '擊敗所有殭屍', '모든 좀비 처치', 'ゾンビを全部たおす', 'Hạ mọi thây ma', 'Одолеть всех зомби', 'Vence a todos'),
+  'Result.Cleared': t('Beat every zombie', '击败所有僵尸', '擊敗所有殭屍', '모든 좀비 처치', 'ゾンビを全部たおす', 'Hạ mọi zombie', 'Одолеть всех зомби', 'Vence a todos'),
   'Result.Collect': t('Collect', '领取', '領取', '받기', '受け取る', 'Nhận', 'Забрать', 'Recoger'),
   'Result.Double': t('Collect x2', '双倍领取', '雙倍領取', '2배 받기', '2倍受け取る', 'Nhận x2', 'Забрать x2', 'Recoger x2'),
   'Result.Lost': t('Trampled!', '菜园失守！', '菜園失守！', '짓밟혔어요!', 'ふみ荒らされた！', 'Vườn tan hoang!', 'Всё вытоптали!', '¡Pisoteado!'),
@@ -72,12 +72,12 @@ local t = (import 'text/languages.libsonnet').t;
     '把殭屍統統吹回去！',
     '좀비들을 뒤로 날려 버려요!',
     'ゾンビをまとめて吹きもどそう！',
-    'Thổi bay lũ thây ma về phía sau!',
+    'Thổi bay lũ zombie về phía sau!',
     'Сдуйте зомби назад!',
     '¡Haz retroceder a los zombis de un soplo!',
   ),
 
   'SuperPlant.Title': t('A prize vegetable!', '超级植物！', '超級植物！', '슈퍼 식물!', 'スーパー植物！', 'Siêu cây!', 'Чудо-овощ!', '¡Superplanta!'),
-  'NewZombie.Title': t('A new zombie!', '新的僵尸！', '新的殭屍！', '새로운 좀비!', '新しいゾンビ！', 'Thây ma mới!', 'Новый зомби!', '¡Nuevo zombi!'),
+  'NewZombie.Title': t('A new zombie!', '新的僵尸！', '新的殭屍！', '새로운 좀비!', '新しいゾンビ！', 'Zombie mới!', 'Новый зомби!', '¡Nuevo zombi!'),
   'NewZombie.Fight': t('Bring it on!', '放马过来！', '放馬過來！', '덤벼라!', 'かかってこい！', 'Nhào vô!', 'Пусть идёт!', '¡Que venga!'),
 }

@@ -3,7 +3,7 @@ local t = (import 'text/languages.libsonnet').t;
 
 {
   'Draw.Common': t('Common draw', '普通抽奖', '普通抽獎', '일반 뽑기', 'ノーマルくじ', 'Rút thường', 'Обычная', 'Tirada común'),
-  'Draw.Gold': t('Gold draw', '黄金抽奖', '黃金抽獎', '골드 뽑기', 'ゴールドくじ', 'Rút vàng', 'Золотая', 'Tirada de oro'),
+  'Draw.Gold': t('Gold draw', '黄金抽奖', '黃金抽獎', '골드 뽑기', 'ゴールドくじ', 'Rút cao cấp', 'Золотая', 'Tirada de oro'),
   'Draw.King': t('King draw', '王者抽奖', '王者抽獎', '킹 뽑기', 'キングくじ', 'Rút hoàng gia', 'Королевская', 'Tirada real'),
   'Draw.KingPromise': t('The finest in the garden', '菜园里的极品', '菜園裡的極品', '텃밭 최고의 작물', '畑いちばんの逸品', 'Tuyệt phẩm của khu vườn', 'Лучшее, что есть в огороде', 'Lo mejor de la huerta'),
   'Draw.Draw': t('Draw', '抽取', '抽取', '뽑기', '引く', 'Rút', 'Тянуть', 'Tirar'),

@@ -6,13 +6,13 @@ local t = (import 'text/languages.libsonnet').t;
   'Home.Draws': t('Draws', '抽奖', '抽獎', '뽑기', 'くじ', 'Rút thăm', 'Лотерея', 'Sorteos'),
   'Home.Equipment': t('Gear', '装备', '裝備', '장비', '装備', 'Trang bị', 'Вещи', 'Equipo'),
   'Home.Talents': t('Talents', '天赋', '天賦', '재능', '才能', 'Tài năng', 'Таланты', 'Talentos'),
-  'Home.SignIn': t('Sign-in', '签到', '簽到', '출석', 'ログイン', 'Điểm danh', 'Подарки', 'Regalos'),
+  'Home.SignIn': t('Sign-in', '签到', '簽到', '출석', 'ログボ', 'Điểm danh', 'Подарки', 'Regalos'),
   'Home.Pass': t('Star Pass', '星星之路', '星星之路', '스타 패스', 'スターパス', 'Thẻ sao', 'Награды', 'Pase'),
 
   'Sign.Title': t('Daily Gifts', '七日签到', '七日簽到', '7일 출석', 'ログインボーナス', 'Quà mỗi ngày', 'Подарки за вход', 'Regalos diarios'),
   'Sign.Sign': t('Sign in', '签到', '簽到', '출석하기', '受け取る', 'Điểm danh', 'Забрать', 'Recoger'),
   'Sign.Again': t('Once more', '再领一次', '再領一次', '한 번 더', 'もう一度', 'Nhận thêm', 'Ещё раз', 'Otra vez'),
-  'Sign.Complete': t('All signed', '签到完成', '簽到完成', '출석 완료', '全日達成', 'Đã đủ ngày', 'Неделя позади', 'Completado'),
+  'Sign.Complete': t('All claimed', '签到完成', '簽到完成', '출석 완료', '全日達成', 'Đã đủ ngày', 'Неделя позади', 'Completado'),
 
   'Pass.Title': t('Star Pass', '星星之路', '星星之路', '스타 패스', 'スターパス', 'Thẻ sao', 'Звёздные награды', 'Pase de estrellas'),
   'Pass.Hint': t(

@@ -51,7 +51,7 @@ local t = (import 'text/languages.libsonnet').t;
   ),
   'Guide.OpenEquipment': t('You found a weapon! Come and look in the shed.', '你捡到一件武器！来工具棚看看。', '你撿到一件武器！來工具棚看看。', '무기를 찾았네요! 창고에 가 봐요.', '武器を見つけたね！物置をのぞいてみよう。', 'Bạn nhặt được vũ khí! Vào nhà kho xem nào.', 'Вы нашли оружие! Заглянем в сарай.', '¡Has encontrado un arma! Vamos al cobertizo.'),
   'Guide.PickWeapon': t('Tap the Acorn Popper.', '点击橡果枪。', '點擊橡果槍。', '도토리 총을 탭하세요.', 'どんぐり鉄砲をタップ。', 'Chạm vào Súng Hạt Sồi.', 'Нажмите на Желудёвку.', 'Toca el Trabuco de Bellotas.'),
-  'Guide.WearWeapon': t('Now equip it.', '把它装备上。', '把它裝備上。', '이제 장착하세요.', '装備してみよう。', 'Giờ hãy trang bị nó.', 'Теперь наденьте её.', 'Ahora equípalo.'),
+  'Guide.WearWeapon': t('Now equip it.', '把它装备上。', '把它裝備上。', '이제 장착하세요.', '装備してみよう。', 'Giờ hãy trang bị nó.', 'Теперь вооружитесь ею.', 'Ahora equípalo.'),
   'Guide.Armed': t(
     'Very dashing. From the next battle on, you fight beside us.',
     '真神气！从下一战起，你就和我们并肩作战。',
@@ -66,7 +66,7 @@ local t = (import 'text/languages.libsonnet').t;
   'Guide.Fire': t('When a zombie is in sight, tap the lane to fire.', '看到僵尸时，点击战场即可开火。', '看到殭屍時，點擊戰場即可開火。', '좀비가 보이면 밭을 탭해서 발사하세요.', 'ゾンビが見えたら、畑をタップして発射！', 'Thấy zombie thì chạm vào sân để bắn.', 'Увидели зомби — нажмите на поле, чтобы выстрелить.', 'Cuando veas un zombi, toca el huerto para disparar.'),
   'Guide.Coins': t('Never mind the coins. Any you leave are swept up for you at the end.', '金币不用急着捡，结束时会帮你收好。', '金幣不用急著撿，結束時會幫你收好。', '골드는 그냥 둬도 돼요. 끝나면 모두 모아 드려요.', 'コインは放っておいて大丈夫。最後にまとめて拾うよ。', 'Đừng lo đống vàng. Hết trận sẽ được gom lại cho bạn.', 'О монетах не беспокойтесь: после боя их соберут за вас.', 'No te preocupes por las monedas: al final se recogen solas.'),
   'Guide.OpenEquipmentDraw': t('A gardener needs more than one tool. This way!', '园丁可不能只有一件工具，这边走！', '園丁可不能只有一件工具，這邊走！', '정원사에게 도구 하나론 부족하죠. 이쪽이에요!', '道具がひとつじゃ足りないね。こっちだよ！', 'Làm vườn thì một món đồ sao đủ. Lối này!', 'Садовнику одного инструмента мало. Сюда!', 'Con una sola herramienta no basta. ¡Por aquí!'),
-  'Guide.EquipmentTab': t('Equipment has a draw of its own.', '装备有专属的抽取。', '裝備有專屬的抽取。', '장비 뽑기는 따로 있어요.', '装備には専用のくじがあるよ。', 'Trang bị có lượt rút riêng.', 'Для снаряжения есть свой розыгрыш.', 'El equipo tiene su propia tirada.'),
+  'Guide.EquipmentTab': t('Equipment has a draw of its own.', '装备有专属的抽奖。', '裝備有專屬的抽獎。', '장비 뽑기는 따로 있어요.', '装備には専用のくじがあるよ。', 'Trang bị có lượt rút riêng.', 'Для снаряжения есть своя лотерея.', 'El equipo tiene su propia tirada.'),
   'Guide.DrawEquipment': t(
     'This one is free every day too. Three of the same piece make a better one.',
     '这个每天也免费一次。三件相同的装备可合成更好的。',

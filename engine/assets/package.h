@@ -36,7 +36,8 @@ class Package {
   Task<bool> Initialize(PackageParameters parameters);
 
   const std::string& name() const { return _name; }
-  const std::string& version() const { return _store.manifest().version; }
+  const Manifest& manifest() const { return _store.manifest(); }
+  const std::string& version() const { return manifest().version; }
   bool Contains(std::string_view name) const;
 
   // A missing asset, or one that is no T, loads as nothing. So does a damaged one, which is logged once.

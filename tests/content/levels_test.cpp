@@ -20,9 +20,6 @@ using Tutorial = ShippedContent;
 constexpr int kMapPages = 8;
 // The progress bar has room for no more.
 constexpr int kMostWaves = 5;
-constexpr int kThrower = 310012;
-constexpr int kSummoner = 310013;
-constexpr int kFirstBall = 310015;
 constexpr int kLastZombie = 310017;
 constexpr int kRadish = 110001;
 constexpr int kPotato = 110002;

@@ -5,6 +5,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/ui/engine.h"
 #include "game/core/config/game_data_loader.h"
+#include "game/module.h"
 #include "tests/support/real_time.h"
 
 namespace {
@@ -23,6 +24,7 @@ void AddLibrary(int libraryId, IntList& items) {
 
 void ShippedContent::SetUp() {
   RegisterEngine();
+  RegisterGameModule();
   Package& package = Packages::Create(std::string(AssetMgr::kPackageName));
   PackageParameters parameters;
   parameters.decryption = std::make_shared<GameAssetDecrypt>();
@@ -41,8 +43,7 @@ void ShippedContent::TearDown() {
 }
 
 bool Cell::Expect(bool holds, std::string_view expectation) const {
-  if (!holds)
-    ADD_FAILURE() << fmt::format("{} {}, {}: expected {}", _table, _row.GetId(), _column, expectation);
+  if (!holds) ADD_FAILURE() << place() << ": expected " << expectation;
   return holds;
 }
 
@@ -51,6 +52,8 @@ void Cell::ExpectBetween(int lowest, int highest) const {
     Expect(value >= lowest && value <= highest, fmt::format("{} to {}, not {}", lowest, highest, value));
   }
 }
+
+std::string Cell::place() const { return fmt::format("{} {}, {}", _table, _row.GetId(), _column); }
 
 const std::string& Cell::text() const {
   const auto* text = _row.FindMember<std::string>(_column);

@@ -13,6 +13,12 @@
 #include "game/core/data/fields.h"
 #include "game/core/data/item_pair.h"
 
+// The rows that the battle knows by their ids.
+inline constexpr int kThrower = 310012;
+inline constexpr int kSummoner = 310013;
+inline constexpr int kFirstBall = 310015;
+inline constexpr int kChompSkill = 4100078;
+
 class ShippedContent : public testing::Test {
  protected:
   void SetUp() override;
@@ -56,6 +62,8 @@ class Cell {
     }
   }
 
+  // "HeroCfg 110001, Model".
+  std::string place() const;
   const std::string& text() const;
   IntList ints() const;
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "client/util/format.h"
+#include "game/battle/rules/skill_kinds.h"
 #include "game/core/constants/game_const.h"
 #include "tests/content/shipped_content.h"
 
@@ -11,7 +12,6 @@ using Skills = ShippedContent;
 
 // A faster bullet can jump the 40 units of its hit test in a frame of 50 ms.
 constexpr int kFastestStraightBullet = 700;
-constexpr int kChompSkill = 4100078;
 constexpr int kHighArcSkill = 4100085;
 
 struct Form {
@@ -136,6 +136,12 @@ TEST_F(Skills, UseEveryAttackKindAndAbility) {
     EXPECT_TRUE(SomeSkill([&](const SkillLevelCfg& skill) { return Cell(&skill, column).ints()[0] > 0; }))
         << "no skill has " << column;
   }
+  for (const int harm : {HarmKind::kSplash, HarmKind::kPierce, HarmKind::kScatter}) {
+    EXPECT_FALSE(Rows(&SkillLevelCfg::HarmType, harm).empty()) << "no skill has the HarmType " << harm;
+  }
+  EXPECT_TRUE(SomeSkill([](const SkillLevelCfg& skill) { return skill.HabitusAddAttack != IntList(3); }));
+  EXPECT_TRUE(SomeSkill([](const SkillLevelCfg& skill) { return skill.ImmunityDizzy; }));
+  EXPECT_TRUE(SomeSkill([](const SkillLevelCfg& skill) { return IsSet(skill.ShielDdestroyEffect); }));
 }
 
 TEST_F(Skills, IncludeTheRowsThatTheBattleKnowsByName) {

@@ -1,5 +1,8 @@
 #include "game/core/controllers/props_ctrl.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "client/windows/ui_manager.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/controllers/plant_ctrl.h"
@@ -18,6 +21,13 @@ constexpr int kDiamondOfferRow = 2;
 constexpr int kOffersPerDay = 5;
 constexpr int kSunPerOffer = 100;
 
+// A count stops at the end of its range: wrapping round would turn a fortune into a debt.
+int64_t AddWithinRange(int64_t& count, int64_t change) {
+  using Limits = std::numeric_limits<int64_t>;
+  return count = change > 0 ? std::min(count, Limits::max() - change) + change
+                            : std::max(count, Limits::min() - change) + change;
+}
+
 int ClaimsToday(GetResType type) { return ValueOf(ModelOf<RoleModel>().GetResCount, static_cast<int>(type)); }
 
 }  // namespace
@@ -26,7 +36,7 @@ void PropsCtrl::Init() { _model = &ModelOf<PropsModel>(); }
 
 void PropsCtrl::RequestAddItem(int id, int64_t count, bool fly) {
   if (GameHelper::IsPlant(id)) return RequestAddPlant(id);
-  _model->PropMap[id] += count;
+  AddWithinRange(_model->PropMap[id], count);
   if (fly && GameHelper::IsGoldOrDiamond(id)) GameEvent::Send(GameEventId::MoneyChange, id, count);
 }
 
@@ -37,7 +47,7 @@ void PropsCtrl::RequestAddPlant(int id) {
 }
 
 void PropsCtrl::RequestReduceItem(int id, int64_t count) {
-  if ((_model->PropMap[id] -= count) == 0) _model->PropMap.erase(id);
+  if (AddWithinRange(_model->PropMap[id], -count) == 0) _model->PropMap.erase(id);
   if (GameHelper::IsGoldOrDiamond(id)) GameEvent::Send(GameEventId::MoneyChange, id, -count);
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/helpers/tween_extensions.h"
 
+#include <cmath>
+
 #include "client/util/format.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/geometry.h"
@@ -19,7 +21,8 @@ void DoNumberTo(Ref<Text> text, double target, float time, std::string formation
   const std::optional<float> shown = TryParseFloat(text->text());
   if (!shown) return;
   const auto show = [text, format = std::move(formationDesc)](double value) {
-    text->SetText(Format(format, static_cast<int64_t>(value)));
+    // No integer holds every double. Adding 0 takes the sign off a negative zero.
+    text->SetText(Format(format, fmt::format("{:.0f}", std::trunc(value) + 0.0)));
   };
   Tweens::Kill(text);
   // A float cannot hold every large balance, so the last number written is the target itself.

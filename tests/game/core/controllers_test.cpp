@@ -15,6 +15,15 @@ TEST_F(Bag, MoneyIsAnnouncedWhenItFliesInOrIsSpent) {
   EXPECT_THAT(ModelOf<PropsModel>().PropMap, ElementsAre(FieldsAre(kRadishSeed, -2), FieldsAre(kDiamond, 5)));
 }
 
+TEST_F(Bag, ACountStopsAtTheEndsOfItsRange) {
+  Props().RequestAddItem(kGold, INT64_MAX - 1, false);
+  Props().RequestAddItem(kGold, 5, false);
+  Props().RequestReduceItem(kDiamond, INT64_MAX);
+  Props().RequestReduceItem(kDiamond, 5);
+  EXPECT_THAT(ModelOf<PropsModel>().PropMap,
+              ElementsAre(FieldsAre(kGold, INT64_MAX), FieldsAre(kDiamond, INT64_MIN)));
+}
+
 TEST_F(Bag, APlantItemUnlocksItsPlantAndThenTurnsIntoFragments) {
   Props().RequestAddItem(kLeekItem, 3, true);
   EXPECT_EQ(GameHelper::GetPlantLevel(kLeek), 1);
