@@ -26,11 +26,20 @@ local iconButton(name, place, icon, look='cream') =
 
   button(name, place, words='', look='green', size=30, textName='Text'):
     slab(name, [240, 84], place, look, [caption(textName, look, words, size)]),
+  // A grey face to lay over a button while it has nothing to do.
+  spentFace(name, words): nodes.image(name, places.fill(), 'common/button_grey', [caption('Text', 'grey', words, 30)]),
   // With a child "icon" before the words.
   costButton(name, place, icon, words='', look='gold', size=30, textName='Text'):
     badgedButton(name, place, look, icon, words, size, textName),
   videoButton(name, place, words='', look='blue', size=28, textName='Text'):
     badgedButton(name, place, look, 'film', words, size, textName),
+
+  // Pays a reward once more for videos, which code counts in "m_textAgainNum".
+  againButton(name, place, size=28): slab(name, [380, 84], place, 'blue', [
+    nodes.icon('icon', places.left(42, 4, 50), 'film'),
+    nodes.label('Text', places.fill(72, 6, 84, 14), nodes.term('Sign.Again'), size),
+    nodes.label('m_textAgainNum', places.right(48, 4, 72, 40), '', size - 2, { wrap: false }),
+  ]),
 
   iconButton: iconButton,
   backButton(name, place=places.topLeft(60, 56)): iconButton(name, place, 'back'),

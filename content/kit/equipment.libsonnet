@@ -13,7 +13,9 @@ local frame(name, place, children) = ui.image(name, { size: [112, 112] } + place
   badge: badge,
   frame: frame,
   // The quality colours are deep ones, and read best on near black.
-  namePlate(name, place): ui.patch(name, place, '#241830'),
+  namePlate(name, place): ui.patch(name, place, '#1a1022'),
+  // A name on that plate. Code gives its thin outline the same colour, which makes it bolder.
+  name(name, place, size, fields={}): ui.label(name, place, '', size, { wrap: false, outlineWidth: size / 50 } + fields),
 
   // `emptyMark` is what shows while there is no piece in it. Scale a cell to make it bigger.
   cell(name, place, emptyMark=[]):

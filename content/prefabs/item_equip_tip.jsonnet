@@ -7,9 +7,9 @@ local width = 860;
 local top = ui.node('top', ui.sized(width, 112), [
   equipment.frame('m_imgBg', ui.left(56), [equipment.icon('m_imgIcon'), equipment.badge('m_imgStrBg', 'm_textLv')]),
   equipment.namePlate('plate', ui.left(366, 0, 484, 108)),
-  ui.label('m_textName', ui.left(366, 22, 448, 50), '', 34, ui.leftAligned { wrap: false }),
-  ui.label('m_textQuality', ui.left(276, -26, 268, 38), '', 26, ui.leftAligned { wrap: false }),
-  ui.label('m_textType', ui.left(505, -26, 170, 38), '', 24, ui.rightAligned { wrap: false, color: ui.colours.cream.shade }),
+  equipment.name('m_textName', ui.left(366, 22, 448, 50), 34, ui.leftAligned),
+  equipment.name('m_textQuality', ui.left(276, -26, 268, 38), 26, ui.leftAligned),
+  ui.inkLabel('m_textType', ui.left(505, -26, 170, 38), '', 24, ui.rightAligned { wrap: false, color: ui.colours.cream.shade }),
 ]);
 
 local attribute = ui.well('attr', ui.sized(280, 56), 'cream', [
@@ -21,9 +21,9 @@ local attribute = ui.well('attr', ui.sized(280, 56), 'cream', [
 local button = ui.node('btn', ui.topRight(148, 80, 240, 84), [
   ui.button('m_btn', ui.at()),
   ui.node('m_goEquiped', ui.fill(), [
-    ui.pill('plate', ui.at(0, 0, 220, 52), 'gold'),
-    ui.icon('tick', ui.left(24, 6, 60), 'tick'),
-    ui.label('Text', ui.at(16, 2, 156, 40), ui.term('AlreadyEquiped'), 26, { wrap: false }),
+    ui.well('plate', ui.at(0, 0, 240, 60)),
+    ui.icon('tick', ui.left(34, 2, 48), 'tick'),
+    ui.inkLabel('Text', ui.at(22, 0, 166, 40), ui.term('AlreadyEquiped'), 26, { wrap: false }),
   ]) + ui.hidden,
 ]) + ui.unplaced;
 

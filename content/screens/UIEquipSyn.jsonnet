@@ -14,7 +14,8 @@ local bench = ui.panel('equipSyn', ui.fill(), 'framed_plum', [
   ui.image('hoses', ui.at(0, 60, 400, 120), 'common/synthesis_hoses'),
   ui.fixedList('m_gListMaterial', ui.at(0, -50), [material(i) for i in std.range(0, 2)]),
   ui.label('hint', ui.at(0, -148, 620, 60), ui.term('Gear.CombineHint'), 24),
-  ui.button('m_btnCompose', ui.bottom(0, 82, 300, 88), ui.term('Gear.Combine')),
+  ui.button('m_btnCompose', ui.bottom(0, 82, 300, 88), ui.term('Gear.Combine'))
+  + ui.holding([ui.spentFace('waiting', ui.term('Gear.Combine'))]),
   target,
 ]);
 

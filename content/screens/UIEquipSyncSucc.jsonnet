@@ -18,7 +18,7 @@ ui.screen('UIEquipSyncSucc', [
     ui.ribbon('title', ui.at(0, 210), ui.term('Gear.Combined'), 'green'),
     piece + ui.bob(),
     ui.card('plate', ui.at(0, -170, 736, 96), 'gold', [equipment.namePlate('inside', ui.fill(10, 10, 10, 14))]),
-    ui.label('m_textName', ui.at(0, -168, 672, 56), '', 34, { wrap: false }),
+    equipment.name('m_textName', ui.at(0, -168, 672, 56), 34),
     ui.label('hint', ui.at(0, -270, 600, 40), ui.term('Gear.TapToClose'), 24) + ui.pulse(1.05),
   ])])]),
 ])

@@ -5,9 +5,9 @@ local ui = import 'kit/ui.libsonnet';
 local fingertip = [0, -50];
 
 local hand = ui.node('m_goHand', ui.sized(128), [
-  ui.image('m_goHand2', ui.at(fingertip[0], fingertip[1], 120), 'common/glow') + ui.pulse(0.6, 0.45),
+  ui.image('m_goHand2', ui.at(fingertip[0], fingertip[1], 72), 'common/glow') + ui.pulse(0.5, 0.45),
   ui.node('m_goHand1', ui.at(fingertip[0], fingertip[1], 24), [
-    ui.image('glove', ui.at(0, 0, 104), 'common/hand') + { pivot: [0.2, 0.87] } + ui.bob(-12, 0.45),
+    ui.image('glove', ui.at(6, -10, 96), 'common/hand') + { pivot: [0.2, 0.87], rotation: 24 } + ui.bob(-8, 0.45),
   ]),
 ]);
 
@@ -16,6 +16,7 @@ local bubble = ui.panel('m_goTip', ui.sized(560, 140), 'cream', [
   ui.inkLabel('m_textTip', ui.fill(76, 12, 24, 18), '', 28) + ui.holding([
     ui.figure('m_goPlant', ui.left(-92, -10), 'plant_radish'),
   ]),
+  ui.icon('m_goNext', ui.bottomRight(8, 10, 68), 'arrow_right') + ui.pulse(1.2, 0.45),
 ]) + ui.with({
   TweenAnimation: { id: 'step', kind: 'scale', from: true, value: 0.8, duration: 0.25, ease: 'outBack' },
 });

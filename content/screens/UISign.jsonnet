@@ -6,7 +6,9 @@ local days = import 'tables/LoginRewards.jsonnet';
 local rewardOf(day) = [item for item in items if item.id == day.Reward[0]][0];
 
 // `prize` stands on the wreath "pz", which only a plant is given.
-local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, place, look, backing + [
+local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, place, look, [
+  ui.card('choose', ui.fill(), 'green', [ui.image('frame', ui.fill(-10), 'common/select')]) + ui.hidden,
+] + backing + [
   ui.node('none', ui.fill(), [
     ui.node('namePz', ui.fill(), [
       ui.image('pz', ui.at(0, 0, 250)),
@@ -14,10 +16,9 @@ local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, pla
     ]),
     prize,
   ]),
+  ui.patch('end', ui.fill(3), '#7a503866') + ui.hidden,
   ui.pill('day', ui.top(0, 16, 132, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Sign.Day' + day.id), 22)]),
-  ui.patch('end', ui.fill(3), '#33243d88') + ui.hidden,
-  ui.icon('signed', ui.bottomRight(16, 26, 60), 'tick') + ui.hidden,
-  ui.selection('choose'),
+  ui.icon('signed', ui.right(26, -4, 56), 'tick') + ui.hidden,
 ]) + ui.clickable;
 
 local smallDay(i) =
@@ -33,12 +34,8 @@ local lastDay = dayCard(
 );
 
 local buttons = [
-  ui.button('m_btnSign', ui.sized(280, 84), ui.term('Sign.Sign')) + ui.holding([
-    ui.image('complete', ui.fill(), 'common/button_grey', [ui.label('Text', ui.fill(16, 6, 16, 14), ui.term('Sign.Complete'))]),
-  ]),
-  ui.videoButton('m_btnAgain', ui.sized(380, 84), ui.term('Sign.Again'))
-  + ui.holding([ui.label('m_textAgainNum', ui.right(52, 4, 80, 40), '', 24, { wrap: false })])
-  + { children: [if child.name == 'Text' then child + ui.fill(78, 6, 92, 14) else child for child in super.children] },
+  ui.button('m_btnSign', ui.sized(280, 84), ui.term('Sign.Sign')) + ui.holding([ui.spentFace('complete', ui.term('Sign.Complete'))]),
+  ui.againButton('m_btnAgain', {}),
 ];
 
 // The dialog's own row centres whichever buttons are shown.

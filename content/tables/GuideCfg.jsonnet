@@ -3,18 +3,18 @@
 local step(text, x, y) = { Describe: 'Guide.' + text, BubbleOffset: [x, y], ShowBubble: 1, ShowPlant: 1 };
 
 // A tap anywhere ends a `say`, a tap on the framed control a `tap`, and only the drop a `drag`.
-local say(text, x=0, y=0) = step(text, x, y) + { Finger: 0, GuideObj: 0, Close: 1 };
-local tap(text, x=0, y=0) = step(text, x, y) + { Finger: 1, GuideObj: 1, Close: 1 };
-local drag(text) = step(text, 0, 200) + { Finger: 1, GuideObj: 1, Close: 0 };
+local say(text, x, y) = step(text, x, y) + { Finger: 0, GuideObj: 0, Close: 1 };
+local tap(text, x, y) = step(text, x, y) + { Finger: 1, GuideObj: 1, Close: 1 };
+local drag(text) = step(text, 60, 130) + { Finger: 1, GuideObj: 1, Close: 0 };
 
 local lessons = [
-  [say('Welcome'), tap('FirstLevel', 100, 210)],
-  [drag('Plant'), say('Sun', 0, 200), drag('Merge'), say('Merged', 0, 200), drag('Wall'), tap('Start', -100, 200)],
-  [tap('OpenDraws'), tap('DrawPlant', 0, 150)],
-  [say('LevelUp')],
-  [tap('OpenEquipment'), tap('PickWeapon', 0, -170), tap('WearWeapon', -330, 210), say('Armed')],
-  [say('Hero', 0, 200), say('Fire', 0, 200), say('Coins', 0, 200)],
-  [tap('OpenEquipmentDraw'), tap('EquipmentTab'), tap('DrawEquipment', 0, 150)],
+  [say('Welcome', 40, 150), tap('FirstLevel', 40, 150)],
+  [drag('Plant'), say('Sun', 60, 130), drag('Merge'), say('Merged', 60, 130), drag('Wall'), tap('Start', 30, 130)],
+  [tap('OpenDraws', 160, -90), tap('DrawPlant', 40, 190)],
+  [say('LevelUp', 40, 190)],
+  [tap('OpenEquipment', 160, -90), tap('PickWeapon', 350, -90), tap('WearWeapon', 40, 190), say('Armed', 350, -90)],
+  [say('Hero', 0, 160), say('Fire', 0, 160), say('Coins', 0, 160)],
+  [tap('OpenEquipmentDraw', 160, -90), tap('EquipmentTab', 40, 190), tap('DrawEquipment', 40, 190)],
 ];
 
 local steps = [

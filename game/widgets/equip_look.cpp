@@ -47,6 +47,12 @@ Color NameColour(const EquipCfg& piece) {
   return ColorConst::GetColor(GameHelper::GetEquipQuality(piece.Quality));
 }
 
+void ShowName(Ref<Text> text, std::string_view words, const EquipCfg& piece) {
+  SceneUtil::SetText(text, words);
+  text->color = NameColour(piece);
+  text->SetOutlineColor(text->color);
+}
+
 std::string AttrName(int index) { return StringConstant::Get(GameConst::EquipAttrLangKeys.at(index)); }
 
 std::string AttrValue(int index, float value) {

@@ -33,6 +33,8 @@ inline int WeaponKind(const EquipCfg& weapon) { return weapon.SkillID % 10; }
 const Weapon* WeaponOfKind(int kind);
 
 Color NameColour(const EquipCfg& piece);
+// For the kit's `name`.
+void ShowName(Ref<Text> text, std::string_view words, const EquipCfg& piece);
 std::string AttrName(int index);
 // Attack is a plain number, the rest are percentages.
 std::string AttrValue(int index, float value);

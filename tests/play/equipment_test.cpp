@@ -151,7 +151,10 @@ TEST_F(Synthesis, ThreeEqualPiecesBecomeOneOfTheNextGradeOnceForAnyNumberOfTaps)
   Open({{kHat + 1, 7}});
   Enter();
   EXPECT_FALSE(Shows("UIEquip"));
+  const std::string greyFace = fmt::format("{}/waiting", kCompose);
+  EXPECT_TRUE(Shows(greyFace));
   Press(Cell(0, kScreen));
+  EXPECT_FALSE(Shows(greyFace));
   EXPECT_EQ(PieceIn(kTarget), "hat+1");
   EXPECT_EQ(PieceIn(kMaterial), "hat");
 

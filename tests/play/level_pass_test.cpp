@@ -83,7 +83,7 @@ TEST_F(LevelPass, EachVideoIsCountedAtOnceAndTheLastPaysAgain) {
   Press(Reward(row.id, kGain));
   const int64_t before = Owned(again.id);
   for (int watched = 0; watched < row.AgainReciveVideoNum; ++watched) {
-    EXPECT_EQ(StateOf(row.id), fmt::format("({}/{})", watched, row.AgainReciveVideoNum));
+    EXPECT_EQ(StateOf(row.id), fmt::format("Once more ({}/{})", watched, row.AgainReciveVideoNum));
     EXPECT_EQ(Owned(again.id), before);
     Press(Reward(row.id, kAgain));
   }
@@ -105,7 +105,7 @@ TEST_F(LevelPass, ASkippedOrMissingVideoCountsForNothing) {
     Press(Reward(1, kGain));
     const PropsModel bag = ModelOf<PropsModel>();
     Press(Reward(1, kAgain));
-    EXPECT_THAT(StateOf(1), testing::StartsWith("(0/"));
+    EXPECT_THAT(StateOf(1), testing::HasSubstr("(0/"));
     EXPECT_EQ(ModelOf<PropsModel>(), bag);
   }
 }

@@ -52,7 +52,7 @@ TEST_F(SignIn, SevenDaysPayInOrderHoweverFarApartAndOnceEach) {
 
   EXPECT_FALSE(Shows(kDot));
   Open();
-  EXPECT_EQ(Driver::TextOf("UISign/root/m_btnSign/complete"), "All signed");
+  EXPECT_EQ(Driver::TextOf("UISign/root/m_btnSign/complete"), "All claimed");
   const PropsModel bag = ModelOf<PropsModel>();
   Press(kSign);
   EXPECT_EQ(ModelOf<PropsModel>(), bag);

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/core/texts/string_constant.h"
 #include "tests/play/menu_test.h"
 
@@ -95,6 +96,8 @@ TEST_F(Talents, MultipliersAreBoughtInOrderForDiamonds) {
 
 TEST_F(Talents, ALevelNotYetWonSellsNothing) {
   Open(kRich, kRich);
+  EXPECT_FALSE(Shows(Row(1, "levelBg/lock")));
+  EXPECT_TRUE(Shows(Row(2, "levelBg/lock")));
   for (const std::string& button : {Talent(2, 0), Multiplier(2)})
     EXPECT_THAT(ReadTip(button), EndsWith("Unlock by clearing 1-3"));
 }
@@ -109,6 +112,25 @@ TEST_F(Talents, APlayerWhoIsShortIsOfferedTheCurrency) {
     Press("UIGetResource/root/btns/m_btnBack");
   }
   EXPECT_EQ(ModelOf<PlantModel>(), PlantModel());
+}
+
+TEST_F(Talents, APriceStopsBeingRedOnceAVideoHasPaidForIt) {
+  Open(TalentPrice(1) - 1, 0);
+  Buy(Talent(0, 0));
+  play().Wait(1);
+  const Ref<Text> price = Driver::Find(TipOf(Talent(0, 0)) + "/freeBtn/cost")->GetComponent<Text>();
+  EXPECT_NE(price->color, kWhite);
+  Press("UIGetResource/root/btns/m_btnSure");
+  EXPECT_EQ(price->color, kWhite);
+}
+
+TEST_F(Talents, TheNextOneToBuyIsLitAsFarAsLevelsAreWon) {
+  Open(kRich, 0);
+  for (int bought = 0; bought <= 6; ++bought) {
+    for (int i = 0; i < 9; ++i)
+      EXPECT_EQ(Shows(Talent(i / 3, i % 3) + "/next/glow"), i == bought && i < 6) << bought << ' ' << i;
+    if (bought < 6) Buy(Talent(bought / 3, bought % 3));
+  }
 }
 
 TEST_F(Talents, OpenAtTheFirstLevelWithNoTip) {

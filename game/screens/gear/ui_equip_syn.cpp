@@ -45,6 +45,7 @@ void UIEquipSyn::StartAfresh() {
 
 void UIEquipSyn::Choose(int target) {
   _syncTarget = target;
+  m_btnCompose->object().Child("waiting")->SetActive(target == 0);
   UpdateEquip(m_goTarget, target);
   for (const Ref<GameObject>& cell : m_gListMaterial->Objs()) {
     UpdateEquip(cell, target == 0 ? 0 : target - 1);

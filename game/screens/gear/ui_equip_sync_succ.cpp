@@ -20,8 +20,7 @@ void UIEquipSyncSucc::OnShow() {
   CommonMoveEffect(false, {});
   const auto& piece = GameDataMgr::Require<EquipCfg>(GetArgs<int>(0));
   EquipLook::Show(*_assetLoader, {m_imgBg, m_imgIcon, m_imgstageBg, m_textStage}, piece);
-  SceneUtil::SetText(m_textName, piece.Name);
-  m_textName->color = EquipLook::NameColour(piece);
+  EquipLook::ShowName(m_textName, piece.Name, piece);
 }
 
 }  // namespace Assets::Interface

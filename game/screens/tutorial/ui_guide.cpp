@@ -16,6 +16,9 @@ namespace {
 constexpr float kFrameMargin = 10;
 constexpr Vec2 kHandLift{0, 50};
 constexpr float kShrinkSeconds = 0.5F;
+constexpr float kDimAroundFrame = 0.6F;
+// With nothing framed, what the bubble talks about lies in the dark too.
+constexpr float kDimForTalk = 0.25F;
 
 GameConst::GuideMask MaskOf(int step) {
   const GameConst::GuideMask* mask = FindIn(GameConst::GuideMaskOffset, step);
@@ -43,6 +46,7 @@ void UIGuide::ScriptGenerator() {
   Bind(m_goTip, "m_goTip");
   Bind(m_textTip, "m_goTip/m_textTip");
   Bind(m_goPlant, "m_goTip/m_textTip/m_goPlant");
+  Bind(m_goNext, "m_goTip/m_goNext");
   Bind(m_imgFrame, "m_imgFrame");
   Bind(m_goHand1, "m_goHand/m_goHand1");
   Bind(m_goHand2, "m_goHand/m_goHand2");
@@ -88,6 +92,8 @@ void UIGuide::BeginStep(const GuideCfg& step) {
   _currentGuide = &step;
   _targetObj = nullptr;
   m_imgMask->object().SetSize({0, 0});
+  m_imgMask->color.a = step.GuideObj == 0 ? kDimForTalk : kDimAroundFrame;
+  m_goNext->SetActive(step.GuideObj == 0);
   m_goPlant->SetActive(step.ShowPlant == 1);
   m_goHand->SetActive(step.Finger == 1);
   m_goTip->SetActive(step.ShowBubble == 1);

@@ -52,6 +52,7 @@ class UIGuide : public UIPanelBase {
   Ref<GameObject> m_goTip;
   Ref<Text> m_textTip;
   Ref<GameObject> m_goPlant;
+  Ref<GameObject> m_goNext;  // Says that a tap anywhere goes on.
   Ref<Image> m_imgFrame;
   Ref<GameObject> m_goHand1;
   Ref<GameObject> m_goHand2;

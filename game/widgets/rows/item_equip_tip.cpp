@@ -56,9 +56,8 @@ void ItemEquipTip::Refresh(const EquipCfg& conf, bool fromBag, bool currentEquip
 
 void ItemEquipTip::ShowName() {
   const std::string& name = _equipConf->Name;
-  SceneUtil::SetText(m_textName, name.substr(0, name.find('(')));
-  SceneUtil::SetText(m_textQuality, QualityWord(name));
-  m_textName->color = m_textQuality->color = EquipLook::NameColour(*_equipConf);
+  EquipLook::ShowName(m_textName, name.substr(0, name.find('(')), *_equipConf);
+  EquipLook::ShowName(m_textQuality, QualityWord(name), *_equipConf);
 }
 
 void ItemEquipTip::ShowAttrs() {

@@ -4,6 +4,7 @@
 
 #include "client/windows/ui_manager.h"
 #include "engine/scene/timer.h"
+#include "engine/ui/canvas.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/controllers/plant_ctrl.h"
 #include "game/core/controllers/props_ctrl.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kFirstTalent = 1;
 constexpr float kFillSeconds = 1;
+// A rate that is not in force is faint.
+constexpr float kEmptyBarAlpha = 0.5F;
 // The multiplier's animations.
 constexpr std::string_view kBurst = "1";
 constexpr std::string_view kShine = "2";
@@ -51,11 +54,13 @@ void ItemInboren::ScriptGenerator() {
 void ItemInboren::Enabled() {
   GameEvent::AddEventListener(GameEventId::InBornActive, {this, &ItemInboren::OnInBornActive});
   GameEvent::AddEventListener(GameEventId::LevelAttrActive, {this, &ItemInboren::OnLevelAttrActive});
+  GameEvent::AddEventListener(GameEventId::MoneyChange, {this, &ItemInboren::OnMoneyChange});
 }
 
 void ItemInboren::Disabled() {
   GameEvent::RemoveEventListener(GameEventId::InBornActive, {this, &ItemInboren::OnInBornActive});
   GameEvent::RemoveEventListener(GameEventId::LevelAttrActive, {this, &ItemInboren::OnLevelAttrActive});
+  GameEvent::RemoveEventListener(GameEventId::MoneyChange, {this, &ItemInboren::OnMoneyChange});
   HideCurrentTips();
 }
 
@@ -72,6 +77,10 @@ void ItemInboren::ScrollCellIndex(const LevelCfg& conf) {
 
 bool ItemInboren::IsLevelWon() const { return _conf->id < GameHelper::GetCurrentDungeonId(); }
 
+bool ItemInboren::IsInTurn(int talentId) const {
+  return talentId == kFirstTalent || _model->IsInBornActive(talentId - 1);
+}
+
 const InbornMultipleCfg& ItemInboren::multiplier() const {
   return GameDataMgr::Require<InbornMultipleCfg>(_conf->id);
 }
@@ -87,6 +96,7 @@ void ItemInboren::UpdateInBornInfo() {
   m_gList->ShowCount(talents);
   m_gListRate->ShowCount(talents);
   for (int i = 0; i < talents; ++i) InitInBornItem(m_gList->At(i), i);
+  MarkNextTalent();
 
   const bool active = _model->IsLevelAttrActive(_conf->id);
   m_goRateActive->SetActive(active);
@@ -96,6 +106,7 @@ void ItemInboren::UpdateInBornInfo() {
     SceneUtil::SetChildText(bar, "rate", Format("x{0}", multiplier().Multiple));
   FillRateBars(active ? 1 : 0);
   SceneUtil::SetText(m_textLevel, Format("{0}-{1}", _conf->ChapterId, _conf->Level));
+  FindChild("levelBg/lock")->SetActive(!IsLevelWon());
 }
 
 void ItemInboren::InitInBornItem(Ref<GameObject> slot, int index) {
@@ -109,9 +120,18 @@ void ItemInboren::InitInBornItem(Ref<GameObject> slot, int index) {
   });
 }
 
+void ItemInboren::MarkNextTalent() const {
+  for (int i = 0; i < m_gList->count() && HasIndex(_inbornList, i); ++i) {
+    const int id = _inbornList[i]->id;
+    m_gList->At(i)->Child("next")->SetActive(IsLevelWon() && IsInTurn(id) && !_model->IsInBornActive(id));
+  }
+}
+
 void ItemInboren::FillRateBars(float amount) const {
-  for (const Ref<GameObject>& bar : m_gListRate->Objs())
+  for (const Ref<GameObject>& bar : m_gListRate->Objs()) {
     FindChildComponent<Image>(bar, "fill")->fillAmount = amount;
+    bar->GetComponent<CanvasGroup>()->alpha = amount > 0 ? 1 : kEmptyBarAlpha;
+  }
 }
 
 Ref<GameObject> ItemInboren::OpenTip(Ref<GameObject> tip) const {
@@ -126,17 +146,21 @@ Ref<GameObject> ItemInboren::OpenTip(Ref<GameObject> tip) const {
 }
 
 void ItemInboren::Offer(Ref<GameObject> layout, const IntList& price, GetResType currency, Action buy) {
-  const ItemPair cost = ItemPair::From(price);
-  const Ref<GameObject> button = layout->Child("freeBtn");
-  button->SetActive(true);
-  GameHelper::SetIconAndCostNum(*_assetLoader, button, cost.id, cost.count);
-  AddButtonClick(button, [cost, currency, buy = std::move(buy)] {
+  _price = ItemPair::From(price);
+  _buyButton = layout->Child("freeBtn");
+  _buyButton->SetActive(true);
+  ShowPrice();
+  AddButtonClick(_buyButton, [cost = _price, currency, buy = std::move(buy)] {
     if (PropsCtrl::Instance().CheckItemEnough(cost)) {
       buy();
     } else {
       UIManager::Instance().ShowWindow<UIGetResource>(true, currency);
     }
   });
+}
+
+void ItemInboren::ShowPrice() const {
+  if (_buyButton) GameHelper::SetIconAndCostNum(*_assetLoader, _buyButton, _price.id, _price.count);
 }
 
 void ItemInboren::ShowInbornTips(Ref<GameObject> slot, const NewInbornCfg& talent) {
@@ -146,7 +170,7 @@ void ItemInboren::ShowInbornTips(Ref<GameObject> slot, const NewInbornCfg& talen
   const bool bought = _model->IsInBornActive(id);
   SceneUtil::SetChildText(layout, "desc", talent.Desc);
   layout->Child("over")->SetActive(bought);
-  layout->Child("tip")->SetActive(id != kFirstTalent && !_model->IsInBornActive(id - 1));
+  layout->Child("tip")->SetActive(!IsInTurn(id));
   if (bought) return;
   Offer(layout, talent.ActivationConsume, GetResType::Gold,
         [id] { PlantCtrl::Instance().RequestActiveInBornItem(id); });
@@ -177,6 +201,7 @@ void ItemInboren::OnClickRateActiveBtn() {
 
 void ItemInboren::OnInBornActive(int id) {
   HideCurrentTips();
+  MarkNextTalent();
   const int index = GetInBornActiveIndex(id);
   if (index < 0) return;
   const Ref<GameObject> slot = m_gList->At(index);

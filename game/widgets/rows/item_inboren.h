@@ -6,6 +6,7 @@
 #include "engine/ui/skeleton_view.h"
 #include "game/core/config/rows.h"
 #include "game/core/constants/enums.h"
+#include "game/core/data/item_pair.h"
 #include "game/core/models/plant_model.h"
 #include "game/widgets/item_base.h"
 #include "game/widgets/lists/ui_go_list.h"
@@ -28,27 +29,35 @@ class ItemInboren : public ItemBase {
 
  private:
   bool IsLevelWon() const;
+  bool IsInTurn(int talentId) const;
   const InbornMultipleCfg& multiplier() const;
   // -1 for a talent of another level.
   int GetInBornActiveIndex(int id) const;
 
   void UpdateInBornInfo();
   void InitInBornItem(Ref<GameObject> slot, int index);
+  void MarkNextTalent() const;
   void FillRateBars(float amount) const;
 
   // Gives the tip's layout, which so far tells only whether the level is still to be won.
   Ref<GameObject> OpenTip(Ref<GameObject> tip) const;
   void Offer(Ref<GameObject> layout, const IntList& price, GetResType currency, Action buy);
+  void ShowPrice() const;
   void ShowInbornTips(Ref<GameObject> slot, const NewInbornCfg& talent);
   void ShowInBornRateTips();
 
   void OnClickRateActiveBtn();
   void OnInBornActive(int id);
   void OnLevelAttrActive(int id);
+  // A video may pay for what an open tip offers.
+  void OnMoneyChange(int /*id*/, int64_t /*change*/) { ShowPrice(); }
 
   const LevelCfg* _conf = nullptr;
   std::vector<const NewInbornCfg*> _inbornList;
   const PlantModel* _model = nullptr;
+  // Of the last offer.
+  Ref<GameObject> _buyButton;
+  ItemPair _price;
 
   Ref<Image> m_imgProcess;
   Ref<UIGoList> m_gListRate;

@@ -1,5 +1,7 @@
 #include "game/widgets/rows/item_level_item.h"
 
+#include <algorithm>
+
 #include "game/core/game_event_id.h"
 #include "game/core/models/dungeon_model.h"
 #include "game/core/models/game_mgr.h"
@@ -9,11 +11,13 @@ namespace Assets::Interface::item {
 namespace {
 
 constexpr Color kLockedTint{0.5F, 0.5F, 0.5F, 1};
+constexpr float kLeastZombieHeight = 125;
 
 }  // namespace
 
 void ItemLevelItem::ScriptGenerator() {
   Bind(m_goSelect, "zw_zjm_gk/m_goSelect");
+  Bind(m_goLock, "zw_zjm_gk/m_goLock");
   Bind(m_skeletonZombie, "zw_zjm_gk/m_skeletonZombie");
   Bind(m_gListStar, "zw_zjm_gk/m_gListStar");
   Bind(m_textLevel, "zw_zjm_gk/m_textLevel");
@@ -48,6 +52,8 @@ Task<> ItemLevelItem::LoadZombie() {
 void ItemLevelItem::PlaceZombie() {
   m_skeletonZombie->FitToBounds();
   GameObject& zombie = m_skeletonZombie->object();
+  const float height = zombie.size().y;
+  if (height > 0) zombie.SetLocalScale(std::max(zombie.localScale().y, kLeastZombieHeight / height));
   const Rect bounds = zombie.localTransform().Bounds(zombie.rect());
   const Vec2 ground = zombie.localPosition();
   zombie.SetLocalPosition({ground.x, ground.y + (ground.y - bounds.min.y)});
@@ -69,6 +75,7 @@ void ItemLevelItem::OnCurrentLevelChange() {
   if (!_conf) return;
   const int frontier = GameHelper::GetCurrentDungeonId();
   m_goSelect->SetActive(_conf->id == frontier);
+  m_goLock->SetActive(_conf->id > frontier);
   m_skeletonZombie->color = _conf->id > frontier ? kLockedTint : kWhite;
   if (!m_skeletonZombie->data()) return;
   if (_conf->id == frontier) m_skeletonZombie->Play("idle", true);

@@ -17,17 +17,13 @@ void ItemReward::Refresh(int id, int count) {
   if (GameHelper::IsEquip(id)) {
     const auto& piece = GameDataMgr::Require<EquipCfg>(id);
     _assetLoader->SetSpriteAsync(m_imgIcon, AtlasConstant::Equip, piece.Icon);
-    ShowFrame(piece.Quality);
+    ItemLook::ShowFrame(*_assetLoader, m_imgFrame, piece.Quality);
   } else {
     const auto& item = GameDataMgr::Require<ItemCfg>(id);
     ItemLook::ShowIcon(*_assetLoader, m_imgIcon, item);
-    ShowFrame(item.Quality);
+    ItemLook::ShowFrame(*_assetLoader, m_imgFrame, item.Quality);
   }
   SceneUtil::SetText(m_textNum, count);
-}
-
-void ItemReward::ShowFrame(int quality) {
-  _assetLoader->SetSpriteAsync(m_imgFrame, AtlasConstant::QualityFrame, Format("zw_zb_zbk{0}_1", quality));
 }
 
 }  // namespace Assets::Interface::item

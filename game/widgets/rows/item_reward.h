@@ -13,8 +13,6 @@ class ItemReward : public ItemBase {
   void ScriptGenerator() override;
 
  private:
-  void ShowFrame(int quality);
-
   Ref<Image> m_imgFrame;
   Ref<Image> m_imgIcon;
   Ref<Text> m_textNum;

@@ -50,7 +50,10 @@ void ItemSummerItem::Refresh(const BattlePassCfg& conf, int index, float process
   SceneUtil::SetText(m_textCount, reward.count);
   SceneUtil::SetText(m_textStar, conf.NeedStar);
   UpdateItemPosition();
-  ItemLook::ShowIcon(*_assetLoader, m_imgIcon, GameDataMgr::Require<ItemCfg>(reward.id));
+  const auto& item = GameDataMgr::Require<ItemCfg>(reward.id);
+  ItemLook::ShowIcon(*_assetLoader, m_imgIcon, item);
+  ItemLook::ShowFrame(*_assetLoader, FindChildComponent<Image>(m_imgFrame->gameObject(), "face"),
+                      item.Quality);
   m_imgProcess->fillAmount = process;
   UpdateRewardStatus();
 }
