@@ -22,7 +22,10 @@ local tip(name) = ui.node(name, ui.at(0, -44), [
 ]) + ui.hidden;
 
 local talent(height) = ui.node('talent', ui.bottom(0, height, 104), [
-  ui.node('next', ui.at(), [ui.glow('glow', ui.at(0, 0, 230)), ui.rays('rays', ui.at(0, 0, 220), ui.colours.white)]) + ui.hidden,
+  ui.node('next', ui.at(), [
+    ui.glow('glow', ui.at(0, 0, 230)),
+    ui.image('ring', ui.at(0, 0, 108), 'common/circle') + ui.tinted('#ffd84a') + ui.pulse(1.14, 0.5),
+  ]) + ui.hidden,
   ui.image('zw_tf_jn1', ui.at(0, 0, 104)),
   ui.pill('plate', ui.at(-90, 0, 88, 42)),
   ui.label('effect', ui.at(-90, 2, 72, 34), '', 22, { wrap: false }),

@@ -22,7 +22,7 @@ local bubble = ui.panel('m_goTip', ui.sized(560, 140), 'cream', [
 });
 
 ui.screen('UIGuide', [
-  ui.image('m_imgMask', ui.sized(0), 'common/spotlight', [], { mode: 'spotlight', color: '#24182c80' }),
+  ui.image('m_imgMask', ui.sized(0), 'common/spotlight', [], { mode: 'spotlight', color: '#24182c' }),
   // The top bar lies over the tutorial. Nothing is drawn here; it keeps taps from the bar's buttons.
   ui.image('m_imgFrame', ui.topRight(ui.topBarSize[0] / 2, ui.topBarSize[1] / 2, ui.topBarSize[0], ui.topBarSize[1]))
   + ui.blocking + ui.with({ Canvas: { overrideSorting: true, sortingOrder: 1 } }),

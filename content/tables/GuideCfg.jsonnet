@@ -5,11 +5,11 @@ local step(text, x, y) = { Describe: 'Guide.' + text, BubbleOffset: [x, y], Show
 // A tap anywhere ends a `say`, a tap on the framed control a `tap`, and only the drop a `drag`.
 local say(text, x, y) = step(text, x, y) + { Finger: 0, GuideObj: 0, Close: 1 };
 local tap(text, x, y) = step(text, x, y) + { Finger: 1, GuideObj: 1, Close: 1 };
-local drag(text) = step(text, 60, 130) + { Finger: 1, GuideObj: 1, Close: 0 };
+local drag(text, x, y) = step(text, x, y) + { Finger: 1, GuideObj: 1, Close: 0 };
 
 local lessons = [
   [say('Welcome', 40, 150), tap('FirstLevel', 40, 150)],
-  [drag('Plant'), say('Sun', 60, 130), drag('Merge'), say('Merged', 60, 130), drag('Wall'), tap('Start', 30, 130)],
+  [drag('Plant', 120, 40), say('Sun', 120, 40), drag('Merge', 120, 40), say('Merged', 120, 40), drag('Wall', 60, 140), tap('Start', 30, 140)],
   [tap('OpenDraws', 160, -90), tap('DrawPlant', 40, 190)],
   [say('LevelUp', 40, 190)],
   [tap('OpenEquipment', 160, -90), tap('PickWeapon', 350, -90), tap('WearWeapon', 40, 190), say('Armed', 350, -90)],

@@ -115,7 +115,7 @@ TEST_F(Talents, APlayerWhoIsShortIsOfferedTheCurrency) {
 }
 
 TEST_F(Talents, APriceStopsBeingRedOnceAVideoHasPaidForIt) {
-  Open(TalentPrice(1) - 1, 0);
+  Open(0, 0);
   Buy(Talent(0, 0));
   play().Wait(1);
   const Ref<Text> price = Driver::Find(TipOf(Talent(0, 0)) + "/freeBtn/cost")->GetComponent<Text>();
