@@ -17,7 +17,7 @@ ui.node('item_plant_choose', ui.sized(130, 200), [
       ui.label('m_textSumCost', ui.fill(38, 0, 10, 4), '', 24, { wrap: false }),
     ]),
   ]),
-  ui.patch('m_goLock', ui.at(0, 24, 116, 128), '#33243d88', [ui.icon('lock', ui.at(0, -6, 60), 'lock')]) + ui.hidden,
+  ui.image('m_goLock', ui.at(0, 24, 116, 128), 'common/card_shade', [ui.icon('lock', ui.at(0, -6, 60), 'lock')]) + ui.hidden,
   ui.selection('m_goChoose', ui.at(0, 6, 134, 188)),
   ui.node('tipAndBtn', ui.fill(), [
     ui.pill('m_goTip', ui.at(42, 84, 38), 'green', [ui.icon('plus', ui.at(0, 2, 24), 'plus')]) + ui.hidden + ui.pulse(1.2, 0.4),

@@ -2,6 +2,6 @@
 local ui = import 'kit/ui.libsonnet';
 
 ui.node('item_zombie_preview', ui.sized(78, 104), [
-  ui.image('m_img', ui.at(0, 8)) + { scale: 0.66 },
-  ui.label('m_textNum', ui.bottom(0, 14, 76, 30), '', 24, { wrap: false }),
+  ui.image('m_img', ui.at(0, 13)) + { scale: 0.6 },
+  ui.inkLabel('m_textNum', ui.bottom(0, 16, 76, 28), '', 22, { wrap: false }),
 ], { ItemZombiePreview: {} })

@@ -54,11 +54,12 @@ local windButton = ui.image('m_btnWind', ui.bottomLeft(112, 76, 184, 116), 'comm
 ]) + ui.clickable + ui.hidden + ui.getAway(0, -200);
 
 // Shallow, like the preview, to clear the tallest plants.
-local plantTip = ui.panel('m_goPlantTip', ui.top(-247, 151, 800, 100), 'cream', [
-  ui.label('m_textName', ui.left(114, 3, 204, 76), '', 24, { color: ui.colours.leaf.light }),
-  ui.scrollView('New ScrollView', ui.fill(222, 8, 14, 14), ui.column(0, { stretch: true }), 'vertical', [
-    ui.inkLabel('m_textSill', ui.sized(564, 30), '', 20, ui.leftAligned { minSize: 0 })
-    + ui.with({ SizeFitter: { vertical: true, minSize: [0, 78] } }),
+local plantTip = ui.panel('m_goPlantTip', ui.top(-247, 154, 800, 108), 'cream', [
+  ui.card('plate', ui.left(108, 3, 192, 74), 'green'),
+  ui.inkLabel('m_textName', ui.left(108, 5, 172, 58), '', 24),
+  ui.scrollView('New ScrollView', ui.fill(216, 8, 14, 14), ui.column(0, { stretch: true }), 'vertical', [
+    ui.inkLabel('m_textSill', ui.sized(570, 30), '', 20, ui.leftAligned { minSize: 0, lineSpacing: 0.86 })
+    + ui.with({ SizeFitter: { vertical: true, minSize: [0, 86] } }),
   ]),
 ]) + ui.hidden + ui.appearing(0.92);
 
@@ -73,7 +74,7 @@ local sunBox = ui.panel('m_goSum', ui.at(-568, -268, 176, 204), 'plum', [
 ]) + fromBelow;
 
 local zombiePreview = ui.node('zombieUI', ui.topRight(262, 114, 492, 204), [
-  ui.panel('panel', ui.alongTop(59, 118), 'plum'),
+  ui.panel('panel', ui.alongTop(59, 118), 'cream'),
   ui.scrollView('m_gdList', ui.alongTop(57, 106, 10), ui.grid([78, 104], 0))
   + ui.with({ UIDynamicGoList: { item: { template: 'item_zombie_preview' }, content: 'view/content' } }),
   ui.costButton('m_btnStart', ui.bottomRight(150, 40, 300, 80), 'sword', ui.term('Battle.Start'), 'green', 38),
@@ -103,7 +104,7 @@ ui.screen('UICombat', [
       waveBar,
     ]),
     // The hero is drawn at double size, and put at (180, -130) in here.
-    ui.node('m_goDaifu', ui.at(-660, lane.groundY + 65) + { scale: 0.5 }, [], {
+    ui.node('m_goDaifu', ui.at(-682, lane.groundY + 65) + { scale: 0.5 }, [], {
       TweenAnimation: { id: 'start_fight', kind: 'move', value: [-440, 0], from: true, relative: true, duration: 0.5, ease: 'outCubic' },
     }),
     cardStrip,

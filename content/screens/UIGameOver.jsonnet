@@ -4,17 +4,24 @@ local ui = import 'kit/ui.libsonnet';
 // The middle star stands higher and larger.
 local starPlace(i) = ui.at(ui.spread(i, 3, 280), if i == 1 then 8 else 0, if i == 1 then 136 else 112) + { rotation: ui.spread(i, 3, -10) };
 local starDelay(i) = 0.35 + 0.3 * i;
-local earnedStar(i) = ui.node('star' + (i + 1), starPlace(i), [
-  ui.rays('rays', ui.fill(-60)),
-  ui.glow('glow', ui.fill(-44)),
-  ui.icon('star', ui.fill(), 'star'),
-  ui.image('sparkle', ui.topRight(10, 14, 44), 'common/sparkle') + ui.pulse(0.4, 0.5 + 0.1 * i),
-]) + ui.popIn(starDelay(i), 0);
-local starRow = ui.top(0, 132);
+local starRow = ui.top(0, 128);
+local plateDrop = 108;
+local platePlace(i) = ui.at(ui.spread(i, 3, 280), -plateDrop, 272, 76);
 
-local condition(i, words='') = ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 0, 244, 54), words, 23, { outlineWidth: 0 });
-// The texts are white or a dark green, and both must read.
-local plate(i) = ui.patch('plate', ui.at(ui.spread(i, 3, 280), -1, 268, 68), '#150c1c');
+// A condition's text is white until it is met and then a dark green, so its star brings a light plate along.
+local socket(i) = ui.node('socket', {}, [ui.icon('star', starPlace(i), 'star_empty'), ui.well('plate', platePlace(i), 'plum')]);
+local earnedStar(i) = ui.node('star' + (i + 1), {}, [
+  ui.node('shine', starPlace(i), [
+    ui.rays('rays', ui.fill(-60)),
+    ui.glow('glow', ui.fill(-44)),
+    ui.icon('star', ui.fill(), 'star'),
+    ui.image('sparkle', ui.topRight(10, 14, 44), 'common/sparkle') + ui.pulse(0.4, 0.5 + 0.1 * i),
+  ]) + ui.popIn(starDelay(i), 0),
+  ui.card('plate', platePlace(i)),
+]);
+
+local condition(i, words='') =
+  ui.label('m_textCondition' + (i + 1), ui.at(ui.spread(i, 3, 280), 2, 244, 54), words, 23, { outlineWidth: 0 });
 local conditions = ui.node('zw_zd_zd2_sl_dk2', {}, [
   condition(0, ui.term('Result.Cleared')),
   condition(1),
@@ -22,9 +29,9 @@ local conditions = ui.node('zw_zd_zd2_sl_dk2', {}, [
 ]);
 
 local settlement = ui.dialog('settlement', ui.at(0, -52, 940, 580), ui.term('Result.Won'), [
-  ui.node('sockets', starRow, std.makeArray(3, function(i) ui.icon('socket', starPlace(i), 'star_empty'))),
+  ui.node('sockets', starRow, std.makeArray(3, socket)),
   ui.fixedList('m_gListStar', starRow, std.makeArray(3, earnedStar)),
-  ui.node('showLabel', ui.top(0, 234), std.makeArray(3, plate) + [conditions]),
+  ui.node('showLabel', ui.top(0, 128 + plateDrop), [conditions]),
   ui.well('getAward', ui.top(0, 356, 864, 144), 'plum', [
     ui.node('m_gdListReward', ui.fill(), [], { UIDynamicGoList: { item: { template: 'item_reward' } } }) + ui.row(8) + ui.popIn(0.5, 0),
   ]),

@@ -7,10 +7,10 @@ local rating(name, y, icon) =
   + ui.holding([ui.icon('icon', ui.left(-28, 0, 42), icon)]);
 
 ui.popup('UIZombieTip', [860, 520], ui.term('NewZombie.Title'), [
-  ui.well('portrait', portrait, 'plum', [ui.glow('glow', ui.at(0, 0, 290), ui.colours.violet.light)]),
+  ui.well('portrait', portrait, 'cream', [ui.rays('rays', ui.at(0, 0, 286), ui.colours.white)]),
   ui.picture('m_imgIcon', portrait { size: [228, 247] }) + ui.bob(5),
   ui.node('node', ui.topRight(268, 96, 456, 48), [
-    ui.label('m_textName', ui.sized(200, 48), '', 34, { wrap: false, color: ui.colours.berry.light })
+    ui.inkLabel('m_textName', ui.sized(200, 48), '', 34, { wrap: false, color: ui.colours.berry.shade })
     + ui.with({ SizeFitter: { horizontal: true, maxWidth: 320 } }),
     ui.inkLabel('m_textHabitus', ui.sized(130, 36), '', 22, ui.leftAligned { wrap: false, color: ui.colours.softInk }),
   ]) + ui.row(10, { alignment: [0, 0.5] }),

@@ -44,7 +44,7 @@ void SkeletonView::DeclareFields(FieldList& fields) {
   fields.Add("loop", _loop);
 }
 
-void SkeletonView::Update(float deltaTime) { skeleton().Advance(deltaTime); }
+void SkeletonView::Update(float deltaTime) { skeleton().Advance(deltaTime * timeScale); }
 
 void SkeletonView::Draw(DrawList& list, const Affine& transform, Color tint) {
   skeleton().Draw(list, transform, tint * color);

@@ -34,6 +34,9 @@ class SkeletonView : public Graphic {
   bool frozen() const { return _skeleton.frozen(); }
   void SetFrozen(bool frozen) { _skeleton.SetFrozen(frozen); }
 
+  // How fast it plays, 1 being as it was animated.
+  float timeScale = 1;
+
   // Makes the object's rectangle the box around the present pose. The figure stays where it is.
   void FitToBounds();
 

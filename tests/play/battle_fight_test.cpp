@@ -1,4 +1,5 @@
 #include "client/windows/ui_manager.h"
+#include "game/battle/battle_logic.h"
 #include "game/core/rules/game_helper.h"
 #include "game/core/screens.h"
 #include "tests/support/battle_play_test.h"
@@ -33,6 +34,8 @@ TEST_F(BattleFight, AWinIsRatedCollectedAndKeptAndOpensTheNextLevel) {
   const int64_t expected = Gold() + prize;
   Tap(kWin + "/m_btnGet");
   EXPECT_TRUE(Driver::IsVisible("UIHome"));
+  Driver::Find(kWin + "/m_btnGet")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(Dungeon().RewardCount.at(kFirstLevel), 1) << "a second click collects nothing";
 
   Restart();
   EXPECT_EQ(Gold(), expected);
@@ -176,6 +179,15 @@ TEST_F(BattleFight, ATokenPaysOnceWhenTappedAndWithTheBoostWhenLeft) {
   EXPECT_EQ(Tokens(), 0);
 }
 
+TEST_F(BattleFight, AKillWithNoDropMakesNoToken) {
+  StartStrong();
+  const_cast<LevelCfg&>(Level()).BattleDrop = fmt::format("{},10,0", int{PropsId::Gold});
+  Enter();
+  PlantAndFight();
+  FightUntil([] { return Driver::Find(kBoard + "zombieLayer")->parent()->GetComponent<BattleLogic>()->GetDeadCount() > 0; });
+  EXPECT_EQ(Tokens(), 0);
+}
+
 // A flight that outlived the battle would log an error.
 TEST_F(BattleFight, ClosingTheScreenCancelsTheFlightOfAToken) {
   StartStrong();
@@ -204,6 +216,11 @@ TEST_F(BattleFight, TapsFireTheHeroAndAManualPlantEachByItself) {
   ASSERT_TRUE(play().WaitFor([&] { return bullets() == 0; }));
   play().Tap(Vec2(0, 200));
   EXPECT_TRUE(fires());
+
+  const std::string sign = Cell(0) + "/prefab_item_plant(Clone)/m_imgReady";
+  FightUntilShown(sign);
+  Tap(sign);
+  EXPECT_FALSE(Driver::IsVisible(sign));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(BattlePreparation, PlantsMoveMergeAndSwapForFreeUntilTheFightStarts) {
   EXPECT_EQ(Planted(), (Plants{{1, kRadish}, {2, kPotato}, {5, kRadish}}));
   Drag(Cell(1), Cell(5));
   EXPECT_EQ(Planted(), (Plants{{2, kPotato}, {5, bunch}}));
+  EXPECT_FALSE(Driver::IsVisible(Card(1) + "/tipAndBtn/m_goTip")) << "the marks are those of the merged plant";
   Drag(Cell(2), Cell(5));
   const Plants swapped{{2, bunch}, {5, kPotato}};
   EXPECT_EQ(Planted(), swapped);
@@ -87,6 +88,15 @@ TEST_F(BattlePreparation, PlantsMoveMergeAndSwapForFreeUntilTheFightStarts) {
   EXPECT_FALSE(Driver::IsVisible(Card(0)) || Driver::IsVisible("UICombat/zombieUI/m_btnStart"));
   Drag(Cell(2), Cell(0));
   EXPECT_EQ(Planted(), swapped);
+}
+
+TEST_F(BattlePreparation, ACardThatIsSlidingAwayPlantsNothing) {
+  Start();
+  Enter();
+  play().Tap("UICombat/zombieUI/m_btnStart");
+  Drag(Card(0), Cell(0));
+  EXPECT_EQ(Planted(), Plants{});
+  EXPECT_FALSE(Driver::IsVisible("UICombat/battle/someBtn/m_goPlantTip"));
 }
 
 TEST_F(BattlePreparation, ACardDraggedWithTooLittleSunOpensTheOffer) {

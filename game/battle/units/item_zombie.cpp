@@ -18,6 +18,8 @@ constexpr int kFirstBall = 310015;
 constexpr float kDangerLine = -100;
 constexpr float kAuraMarkSeconds = 0.5F;
 constexpr std::string_view kShockMark = "paralysis";
+// The body that the marks are drawn for.
+constexpr Vec2 kMarkedBody{125, 180};
 
 }  // namespace
 
@@ -69,15 +71,33 @@ Task<> ItemZombie::LoadMonsterSkeleton() {
   if (loaded) {
     m_skeleton->Play(IsSkillBall() ? fmt::format("ani{}_1", BallNumber(_conf->id)) : "idle", true);
     m_skeleton->object().SetLocalPosition(ValueOf(GameConst::ZombieOffsetMap, _conf->id));
-    if (!IsSkillBall()) FitBody();
+    FitBody();
   }
   _stateMachine.ChangeState(ZombieStatus::Move);
 }
 
-// The marks are anchored to the zombie's own rectangle, so that they suit a body of any size.
 void ItemZombie::FitBody() {
-  m_skeleton->FitToBounds();
-  object().SetSize(m_skeleton->object().size());
+  if (!IsSkillBall()) m_skeleton->FitToBounds();
+  FitMarks();
+}
+
+void ItemZombie::FitMarks() {
+  const GameObject& body = m_skeleton->object();
+  // The stars are anchored to the top of this rectangle.
+  object().SetSize(body.size());
+  const Vec2 scale = body.size() / kMarkedBody;
+  const Vec2 middle{(0.5F - body.pivot().x) * body.size().x, 0};
+  for (const std::string_view name : {"frost", "burn", "freeze", "paralysis"}) {
+    const Ref<GameObject> mark = FindChild(name);
+    if (!mark) continue;
+    mark->SetLocalScale(scale);
+    mark->SetLocalPosition(middle);
+  }
+}
+
+void ItemZombie::RefreshPace() {
+  const bool walking = !IsDead && status() == ZombieStatus::Move;
+  m_skeleton->timeScale = walking ? std::max(1 - GetReduceMoveSpeed() / 100, 0.0F) : 1;
 }
 
 bool ItemZombie::IsAnimated() const { return m_skeleton->data() && !IsSkillBall(); }
@@ -89,6 +109,7 @@ void ItemZombie::RefreshFrozen() {
 void ItemZombie::Update(float deltaTime) {
   if (!_battleLogic) return;
   if (!IsInTornado) UpdateBattle(deltaTime);
+  RefreshPace();
   // A stunned or knocked-back zombie takes nothing up, least of all the plant that it is being pushed from.
   if (IsDead || IsDizzy() || _repeling) return;
   if (_callDue && IsFreeToCall()) DoCallZombie();

@@ -56,6 +56,9 @@ class ItemZombie final : public BattleActor {
 
   Task<> LoadMonsterSkeleton();
   void FitBody();
+  void FitMarks();
+  // Frost slows its legs with its walk, or its feet would slide.
+  void RefreshPace();
   // It has a figure that walks and strikes.
   bool IsAnimated() const;
   void PlayAttack();

@@ -117,9 +117,11 @@ TEST_F(Damage, FrostSlowsUntilItWearsOff) {
   Run(1);
   EXPECT_NEAR(start - zombie->ownX(), 30, 0.1);
   EXPECT_TRUE(Shows(zombie, "frost"));
+  EXPECT_FLOAT_EQ(zombie->GetSkeleton()->timeScale, 0.6F);
   Run(2);
   EXPECT_NEAR(start - zombie->ownX(), 110, 1);
   EXPECT_FALSE(Shows(zombie, "frost"));
+  EXPECT_EQ(zombie->GetSkeleton()->timeScale, 1);
 }
 
 TEST_F(Damage, ABurnStacksTicksAndGoesOutWithItsUnit) {

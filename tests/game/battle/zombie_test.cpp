@@ -49,12 +49,14 @@ TEST_F(Zombies, ABrokenShieldChangesTheFormAndItsNarrowerBodyStillReachesThePlan
   Fight();
   const Ref<ItemZombie> zombie = Spawn(CellX(3) + 116);
   Run(0.1);
+  const float wideIce = zombie->FindChild("freeze")->localScale().x;
   zombie->LoseHp(120);
   EXPECT_EQ(Lost(zombie), 20);
   EXPECT_EQ(Playing(zombie), "switch");
   EXPECT_EQ(zombie->GetAddMoveSpeed(), 50);
   Run(1);
   EXPECT_NEAR(zombie->ownX(), CellX(3) + 96, 1.5);
+  EXPECT_FLOAT_EQ(zombie->FindChild("freeze")->localScale().x, 0.6F * wideIce);
   const float before = Lost(wall);
   Run(2.1);
   EXPECT_EQ(Lost(wall) - before, 40);
