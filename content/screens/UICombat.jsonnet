@@ -73,10 +73,15 @@ local sunBox = ui.panel('m_goSum', ui.at(-568, -268, 176, 204), 'plum', [
   ]) + ui.clickable,
 ]) + fromBelow;
 
-local zombiePreview = ui.node('zombieUI', ui.topRight(262, 114, 492, 204), [
-  ui.panel('panel', ui.alongTop(59, 118), 'cream'),
-  ui.scrollView('m_gdList', ui.alongTop(57, 106, 10), ui.grid([78, 104], 0))
-  + ui.with({ UIDynamicGoList: { item: { template: 'item_zombie_preview' }, content: 'view/content' } }),
+// The panel is as wide as the button under it, and grows leftwards to hold up to six kinds.
+local zombiePreview = ui.node('zombieUI', ui.topRight(262, 130, 492, 236), [
+  ui.node('m_gdList', ui.alongTop(76, 152), [
+    ui.panel('content', ui.topRight(0, 0, 300, 152) + { pivot: [1, 1] })
+    + ui.row(0, { padding: [12, 4, 12, 12] }) + ui.with({ SizeFitter: { horizontal: true, minSize: [300, 0] } }),
+  ], {
+    ScrollView: { content: 'content', elastic: false },
+    UIDynamicGoList: { item: { template: 'item_zombie_preview' }, content: 'content' },
+  }),
   ui.costButton('m_btnStart', ui.bottomRight(150, 40, 300, 80), 'sword', ui.term('Battle.Start'), 'green', 38),
 ]) + fromAbove(0.1);
 
