@@ -23,7 +23,7 @@ class Figure {
  public:
   Figure(std::string user, AssetPtr<SkeletonData> data, std::string_view name)
       : _user(std::move(user)), _data(std::move(data)) {
-    EXPECT_TRUE(_data) << _user << ": there is no figure " << name;
+    if (!_data) ADD_FAILURE() << _user << ": there is no figure " << name;
   }
 
   static Figure Named(std::string_view name, std::string user = "the code") {
@@ -74,7 +74,7 @@ class Figure {
   }
 
   void Expect(bool holds, std::string_view what, std::string_view name) const {
-    if (!holds) ADD_FAILURE() << fmt::format("{}: expected of {} {} '{}'", _user, _data->name, what, name);
+    if (!holds) ADD_FAILURE() << fmt::format("{}: expected {} '{}' of {}", _user, what, name, _data->name);
   }
 
   std::string _user;
@@ -243,8 +243,8 @@ TEST_F(Art, TemplatesLoadAndTheirFiguresStart) {
   for (const auto& [name, asset] : Packages::Default().manifest().assets) {
     if (asset.kind != Template::kKind) continue;
     const Ref<GameObject> root = Packages::Default().LoadSync<GameObject>(name).As<GameObject>();
-    ASSERT_TRUE(root) << name;
-    ExpectFiguresToStart(*root);
+    EXPECT_TRUE(root) << "the template " << name;
+    if (root) ExpectFiguresToStart(*root);
   }
 }
 

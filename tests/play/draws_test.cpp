@@ -115,7 +115,8 @@ TEST_F(Draws, EveryFifthIsProtectedAndTheAwardDrawsAgain) {
   const std::vector<Case> cases{
       {NormalPlantId, kCommon, kPlants + "common/m_textPlantRemain1", kCommonAgain, kPrice},
       {GoldPlantId, kGold, kPlants + "golden/m_textPlantRemain2", kGoldAgain, 0},
-      {NormalEquip, kGear + "common/m_btnCommonEquip", kGear + "common/m_textEquipRemain1", kCommonAgain, kPrice},
+      {NormalEquip, kGear + "common/m_btnCommonEquip", kGear + "common/m_textEquipRemain1", kCommonAgain,
+       kPrice},
       {GoldEquip, kGear + "golden/m_btnGoldEquip", kGear + "golden/m_textEquipRemain2", kGoldAgain, 0}};
   for (const Case& draw : cases) {
     SCOPED_TRACE(draw.id);
@@ -124,10 +125,11 @@ TEST_F(Draws, EveryFifthIsProtectedAndTheAwardDrawsAgain) {
     const DrawCardCfg& libraries = GameDataMgr::Require<DrawCardCfg>(draw.id);
 
     std::string button = draw.button;
-    for (const std::string countdown : {"5", "4", "3", "2", "this one!"}) {
+    for (const std::string countdown : {"5", "4", "3", "2", "just 1!"}) {
       EXPECT_THAT(Driver::TextOf(draw.countdown), EndsWith(countdown));
       const ItemPair prize = Draw(std::exchange(button, draw.again), draw.price);
-      EXPECT_TRUE(InLibrary(countdown.size() > 1 ? libraries.ProtectLibrary : libraries.RoutineLibrary, prize));
+      EXPECT_TRUE(
+          InLibrary(countdown.size() > 1 ? libraries.ProtectLibrary : libraries.RoutineLibrary, prize));
       EXPECT_NE(Shows(kCommonAgain), Shows(kGoldAgain));
     }
     EXPECT_THAT(Driver::TextOf(draw.countdown), EndsWith("5"));
@@ -163,7 +165,8 @@ TEST_F(Draws, TheFirstIsANewPlantAndEachDayBringsAFreeOneOfEachKind) {
   Restart(kDay);
   Enter();
   Draw(kCommon, 0);
-  EXPECT_EQ(ModelOf<PropsModel>().LotteryCount, (CountMap{{GuidePlantId, 1}, {NormalPlantId, 1}, {NormalEquip, 1}}));
+  EXPECT_EQ(ModelOf<PropsModel>().LotteryCount,
+            (CountMap{{GuidePlantId, 1}, {NormalPlantId, 1}, {NormalEquip, 1}}));
 }
 
 TEST_F(Draws, TwoGoldDrawsOpenTheKingDrawWhichTakesThreeVideos) {
@@ -214,8 +217,8 @@ TEST_F(Draws, APrizeIsKeptWhateverCutsItsRevealShort) {
 
 TEST_F(Draws, FadedControlsTakeNoTaps) {
   Open(Regular(1000));
-  const std::vector<Vec2> controls{Driver::CentreOf(kCommon), Driver::CentreOf(kGold), Driver::CentreOf(kGearTab),
-                                   Driver::CentreOf(kBack)};
+  const std::vector<Vec2> controls{Driver::CentreOf(kCommon), Driver::CentreOf(kGold),
+                                   Driver::CentreOf(kGearTab), Driver::CentreOf(kBack)};
   BeginDraw(kCommon, kPrice);
   const Holdings held = Held();
   for (const Vec2 control : controls) play().Tap(control);
@@ -237,8 +240,8 @@ TEST_F(Draws, AVideoThatIsSkippedOrMissingGrantsNothing) {
     options.ads = mode;
     Open(props, 12, options);
     for (const std::string& button : {kGold, kKing, kGearTab, kGear + "golden/m_btnGoldEquip"}) Press(button);
-    UIManager::Instance().ShowWindow<UIAward>(true, ItemPair::From(GameDataMgr::GetList<HeroCfg>().at(0)->ChangeFragment),
-                                              GoldPlantId);
+    UIManager::Instance().ShowWindow<UIAward>(
+        true, ItemPair::From(GameDataMgr::GetList<HeroCfg>().at(0)->ChangeFragment), GoldPlantId);
     play().Wait(1);
     Press(kGoldAgain);
     EXPECT_TRUE(Shows("UIAward"));
@@ -272,14 +275,16 @@ TEST_F(Draws, AnOwnedPlantIsPresentedAsSeedsAndNoOpeningInheritsFromTheLast) {
   PropsModel props = Regular(1000);
   props.LotteryCount[NormalPlantId] = 4;
   Open(props);
-  for (const HeroCfg* plant : GameDataMgr::GetList<HeroCfg>()) ModelOf<PlantModel>().PlantLevel[plant->id] = 3;
+  for (const HeroCfg* plant : GameDataMgr::GetList<HeroCfg>())
+    ModelOf<PlantModel>().PlantLevel[plant->id] = 3;
   const ItemPair prize = Draw(kCommon, kPrice);
   const auto& plant = GameDataMgr::Require<HeroCfg>(GameDataMgr::Require<ItemCfg>(prize.id).HeroID);
   const std::string gain = kPrize + "m_goPlant/m_goGet";
   EXPECT_EQ(Driver::TextOf(gain), fmt::format("Convert to {} seeds", plant.ChangeFragment.at(1)));
   EXPECT_TRUE(Shows(gain + "/m_imgFrag"));
 
-  for (const auto& [reward, line] : {std::pair(prize, "A new plant!"), {{plant.ChangeFragment.at(0), 7}, "Seeds +7"}}) {
+  for (const auto& [reward, line] :
+       {std::pair(prize, "A new plant!"), {{plant.ChangeFragment.at(0), 7}, "Seeds +7"}}) {
     CloseAwards();
     UIManager::Instance().ShowWindow<UIAward>(true, reward);
     play().Wait(1);

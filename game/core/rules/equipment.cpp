@@ -55,7 +55,11 @@ float GetWearEquipAttr(int index) {
   return total;
 }
 
-bool IsEquipWeapon() { return GetWornEquip(EquipModel::kWeaponSlot) != nullptr; }
+bool IsEquipWeapon() {
+  // A save may hold anything in that slot, and only a weapon has a skill to fight with.
+  const EquipCfg* piece = GetWornEquip(EquipModel::kWeaponSlot);
+  return piece && piece->Type - 1 == EquipModel::kWeaponSlot;
+}
 
 float GetEquipShootCd() {
   const EquipCfg* weapon = GetWornEquip(EquipModel::kWeaponSlot);

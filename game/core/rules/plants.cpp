@@ -9,8 +9,8 @@ namespace HotFix::helper::GameHelper {
 int GetPlantLevel(int id) {
   auto& plants = ModelOf<PlantModel>();
   const int level = plants.GetPlantLevel(id);
-  if (level > GameConst::PlantMaxLevel) plants.PlantLevel[id] = GameConst::PlantMaxLevel;
-  return std::min(level, GameConst::PlantMaxLevel);
+  if (level == 0) return 0;
+  return plants.PlantLevel[id] = std::clamp(level, 1, GameConst::PlantMaxLevel);
 }
 
 bool IsPlantOpen(int id) { return GetPlantLevel(id) != 0; }

@@ -12,7 +12,7 @@ namespace HotFix::helper::GameHelper {
 // HeroCfg::Type of the plants that are listed and dealt as cards.
 inline constexpr int kOrdinaryPlant = 1;
 
-// 0 when not owned. A stored level beyond the highest is put right.
+// 0 when not owned. A stored level beyond the highest, or below 0, is put right.
 int GetPlantLevel(int id);
 bool IsPlantOpen(int id);
 // The unlock's price at level 0, else gold and then fragments. Empty when the tables name no price.

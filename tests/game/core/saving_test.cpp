@@ -94,18 +94,21 @@ TEST_F(Saving, WhatDoesNotFitAModelIsAFailureThatNamesTheKey) {
 TEST_F(Saving, ShortArraysAndUnknownIdsDoNoHarm) {
   Preferences::SetString("EquipModel", R"({"WearEquip":[999]})");
   Preferences::SetString("DungeonModel", R"({"StarMap":{"610001":[1]}})");
-  Preferences::SetString("PlantModel", R"({"PlantLevel":{"5":3},"ActiveInBornList":[99]})");
+  Preferences::SetString("PlantModel", R"({"PlantLevel":{"5":3,"110001":-2},"ActiveInBornList":[99]})");
   Preferences::SetString("RoleModel", R"({"GetResCount":{"0":-1},"LogoutTime":1800014400})");
   Start(SmallTables());
   EXPECT_EQ(GameHelper::GetWearEquipAttr(GameHelper::kEquipAttack), 0);
   EXPECT_EQ(GameHelper::GetEquipShootCd(), 0);
   EXPECT_EQ(GameHelper::GetInBornAddAttributeValue(InBornType::SunAdd), 0);
   EXPECT_FALSE(GameHelper::IsPlantCanLevelUp(5));
+  EXPECT_EQ(GameHelper::GetPlantLevel(kRadish), 1);
   EXPECT_EQ(PropsCtrl::NextResourceOffer(GetResType::Gold), std::nullopt);
 
   Give(461, 1);
   EquipCtrl::Instance().RequestEquipOneKey();
   EXPECT_THAT(ModelOf<EquipModel>().WearEquip, ElementsAre(999, 0, 0, 0, 0, 461));
+  ModelOf<EquipModel>().WearEquip = {461};
+  EXPECT_FALSE(GameHelper::IsEquipWeapon()) << "it is a piece of another slot";
   DungeonCtrl::Instance().RequestUpdateDungeonStar(kFirstLevel, {0, 0, 1});
   EXPECT_THAT(ModelOf<DungeonModel>().StarMap[kFirstLevel], ElementsAre(1, 0, 1));
 }
