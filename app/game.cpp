@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "client/assets/asset_mgr.h"
+#include "engine/assets/audio_source.h"
 #include "engine/assets/package.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/preferences.h"
@@ -10,7 +12,21 @@
 #include "engine/ui/ui.h"
 #include "game/module.h"
 
+namespace {
+
+// Without its tables or templates the game would wait for ever behind an empty screen. It can do without a
+// sound or a page of pictures, so those, which are most of the bytes, are left until they are used.
+void VerifyPackage(std::string_view name) {
+  const BundleStore store(fmt::format("{}/{}", Packages::Root(), name), "", nullptr);
+  for (const auto& [assetName, asset] : store.manifest().assets) {
+    if (asset.kind != AudioClip::kKind) store.Verify(asset.bundle);
+  }
+}
+
+}  // namespace
+
 Game::Game(const std::string& dataFolder, Vec2 windowSize) {
+  for (const std::string_view name : {Packages::kBuiltInName, AssetMgr::kPackageName}) VerifyPackage(name);
   DataFolder::Set(dataFolder);
   Preferences::Open(fmt::format("{}/{}", DataFolder::Get(), Preferences::kFileName));
   RegisterEngine();

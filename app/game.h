@@ -12,7 +12,7 @@ class Renderer;
 
 class Game {
  public:
-  // Fails, naming the file, when the save or the start scene cannot be opened.
+  // Fails, naming the file, when the package is damaged or the save cannot be opened.
   Game(const std::string& dataFolder, Vec2 windowSize);
 
   void Feed(const InputEvent& event);

@@ -6,12 +6,18 @@
 Task<AssetHandle> AssetLoader::Load(std::string name, AssetHandle (Package::*start)(std::string_view)) {
   if (const auto cached = _cacheHandlerDict.find(name); cached != _cacheHandlerDict.end())
     co_return cached->second;
-  if (!_loading.contains(name)) _loading.emplace(name, std::invoke(start, Packages::Default(), name));
-  const AssetHandle handle = _loading.at(name);
+  if (!_loading.contains(name))
+    _loading.emplace(name, Keep(name, std::invoke(start, Packages::Default(), name)));
+  const Task<AssetHandle> load = _loading.at(name);
+  co_return co_await load;
+}
+
+Task<AssetHandle> AssetLoader::Keep(std::string name, AssetHandle handle) {
+  const int releases = _releases;
   co_await AssetMgr::Finished(handle);
-  // After a Release the entry is gone, or is that of a later load.
-  if (const auto entry = _loading.find(name); entry != _loading.end() && entry->second.done()) {
-    _cacheHandlerDict.insert(_loading.extract(entry));
+  if (releases == _releases) {
+    _cacheHandlerDict.insert_or_assign(name, handle);
+    _loading.erase(name);
   }
   co_return handle;
 }
@@ -42,4 +48,5 @@ void AssetLoader::Release(const std::string& name) {
 void AssetLoader::Release() {
   _cacheHandlerDict.clear();
   _loading.clear();
+  ++_releases;
 }

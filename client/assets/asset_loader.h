@@ -48,8 +48,11 @@ class AssetLoader : public Object {
 
  private:
   Task<AssetHandle> Load(std::string name, AssetHandle (Package::*start)(std::string_view));
+  Task<AssetHandle> Keep(std::string name, AssetHandle handle);
 
   std::string _loaderName;
   std::map<std::string, AssetHandle> _cacheHandlerDict;
-  std::map<std::string, AssetHandle> _loading;
+  // Requests await one task, so that none overtakes an earlier one and the last sprite asked for stays.
+  std::map<std::string, Task<AssetHandle>> _loading;
+  int _releases = 0;
 };

@@ -86,7 +86,8 @@ Ref<GameObject> CreateGameObject(Ref<GameObject> original, Ref<GameObject> paren
 }
 
 Ref<GameObject> CreateGameObjectDontInitPositionAndScale(Ref<GameObject> original, Ref<GameObject> parent) {
-  const Ref<GameObject> copy = CopyGameObject(original, parent);
+  const Ref<GameObject> copy = ::Instantiate(original);
+  if (parent) copy->SetParent(parent);
   copy->SetActive(true);
   return copy;
 }
@@ -139,6 +140,10 @@ std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const s
   std::smatch match;
   std::regex_search(input, match, std::regex(pattern));
   return {match.begin(), match.end()};
+}
+
+void SetMaterialVector3(Material& material, int nameId, glm::vec3 vector) {
+  material.SetVector(nameId, {vector, 0});
 }
 
 void GetVector2Data(Vec2 vector, float& x, float& y) {

@@ -1,6 +1,7 @@
 // Short ways to find children, set texts, bind buttons and copy templates. Paths are slash-separated.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "client/util/format.h"
+#include "client/widgets/raycast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/ui.h"
 
 class AssetLoader;
+class Material;
 
 namespace SceneUtil {
 
@@ -85,6 +88,7 @@ void SetButtonGray(Ref<Button> button, bool sure, std::string grayText);
 Ref<GameObject> Instantiate(Ref<GameObject> go);
 // Active, at the parent's origin, at scale 1.
 Ref<GameObject> CreateGameObject(Ref<GameObject> original, Ref<GameObject> parent);
+// Active, and in the world where the original is in its parent.
 Ref<GameObject> CreateGameObjectDontInitPositionAndScale(Ref<GameObject> original, Ref<GameObject> parent);
 // Placed, and active or not, like the original.
 Ref<GameObject> CopyGameObject(Ref<GameObject> original, Ref<GameObject> parent);
@@ -128,6 +132,7 @@ std::vector<T> CreateArray(int length) {
 int GetHashCodeByString(std::string_view text);
 // Of the first match, the whole match first; none when nothing matches.
 std::vector<std::string> GetRegexMatchGroups(const std::string& pattern, const std::string& input);
+void SetMaterialVector3(Material& material, int nameId, glm::vec3 vector);
 void GetVector2Data(Vec2 vector, float& x, float& y);
 // The world is flat, so z is 0.
 void GetVectorData(Vec2 vector, float& x, float& y, float& z);

@@ -33,8 +33,10 @@ void UITab::UpdateButtonStatus(int index) {
 }
 
 void UITab::InvokeTabAction(int index) const {
-  const auto action = _freshFunc.find(index);
-  if (action != _freshFunc.end() && action->second) action->second(PageOf(index), index);
+  const auto entry = _freshFunc.find(index);
+  if (entry == _freshFunc.end()) return;
+  // A copy, since the action may register its own successor.
+  if (const TabAction action = entry->second) action(PageOf(index), index);
 }
 
 Ref<GameObject> UITab::PageOf(int index) const {

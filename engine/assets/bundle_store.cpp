@@ -98,6 +98,12 @@ std::string BundleStore::Read(const BundleInfo& bundle) const {
   return Naming(path, [&] { return Decompress(ReadFrame(bundle, path, _decryption.get())); });
 }
 
+void BundleStore::Verify(const BundleInfo& bundle) const {
+  ParseFile(PathOf(bundle), [&](const std::string& file) {
+    if (!bundle.Matches(file)) Fail("it is cut or garbled");
+  });
+}
+
 std::shared_ptr<const Texture> BundleStore::OpenPage(const PageInfo& page) const {
   auto decode = [page, path = PathOf(page.bundle), decryption = _decryption] {
     const auto read = [&] {

@@ -23,6 +23,8 @@ class BundleStore {
   std::string PathOf(const BundleInfo& bundle) const;
   // Fails, naming the file, when it is missing or damaged.
   std::string Read(const BundleInfo& bundle) const;
+  // The same failure, by size and hash alone.
+  void Verify(const BundleInfo& bundle) const;
   // It may outlive the store. A damaged page is logged when first drawn, and stays clear.
   std::shared_ptr<const Texture> OpenPage(const PageInfo& page) const;
 

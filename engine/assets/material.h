@@ -1,6 +1,9 @@
 // How an image is drawn, where that is not the default way.
 #pragma once
 
+#include <map>
+
+#include "engine/base/math.h"
 #include "engine/scene/resource.h"
 
 class Material : public Resource {
@@ -11,6 +14,13 @@ class Material : public Resource {
 
   bool grey() const { return _grey; }
 
+  // Vector properties by id, zero until set. They are only kept: the one shader has none.
+  glm::vec4 GetVector(int nameId) const {
+    return _vectors.contains(nameId) ? _vectors.at(nameId) : glm::vec4(0);
+  }
+  void SetVector(int nameId, glm::vec4 value) { _vectors[nameId] = value; }
+
  private:
   bool _grey;
+  std::map<int, glm::vec4> _vectors;
 };

@@ -15,8 +15,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::StartRoutine(Task<> routine) {
-  std::erase_if(_routines, [](const Task<>& earlier) { return earlier.done(); });
   _routines.push_back(std::move(routine));
+  // The new one too: if it has already failed, that is logged only once it is let go.
+  std::erase_if(_routines, [](const Task<>& task) { return task.done(); });
   if (!_object->activeInHierarchy()) StopAllRoutines();
 }
 

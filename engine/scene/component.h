@@ -46,7 +46,7 @@ class Component : public Object {
   // Lets a higher floor pick out its own classes without a cast, in walks that run every frame.
   uint8_t role() const { return _role; }
 
-  // A routine is a task that also ends when the object is deactivated.
+  // A routine is a task that also ends when the object is deactivated. A task that it awaits goes on.
   void StartRoutine(Task<> routine);
   void StopAllRoutines();
 

@@ -5,6 +5,7 @@
 #include "engine/assets/audio_source.h"
 #include "engine/assets/text_asset.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/timer.h"
 #include "engine/ui/engine.h"
 #include "tests/support/content_fixture.h"
 #include "tests/support/world_test.h"
@@ -83,6 +84,21 @@ TEST_F(AssetLoaderTest, ALoadThatEndsAfterTheReleaseIsNotKept) {
   world.Step();
   EXPECT_THAT(Trace::Take(), IsEmpty());
   EXPECT_EQ(note.use_count(), holders);
+}
+
+TEST_F(AssetLoaderTest, ARequestEarlyInTheNextFrameDoesNotOvertakeTheFirst) {
+  loader->LoadAssetAsync<TextAsset>("note", [](auto) { Trace::Add("first"); });
+  Timer::After(loader.get(), 0, [this] { Ask("note"); });
+  world.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("first", "sow"));
+}
+
+TEST_F(AssetLoaderTest, MayBeDestroyedInItsOwnCallback) {
+  loader->LoadAssetAsync<TextAsset>("note", [this](auto) { loader.reset(); });
+  Ask("note");
+  world.Step();
+  EXPECT_FALSE(loader);
+  EXPECT_THAT(Trace::Take(), IsEmpty());
 }
 
 TEST_F(AssetLoaderTest, OnlyASpriteThatIsReallySetCallsBack) {

@@ -3,6 +3,8 @@
 #include "client/widgets/scene_util.h"
 #include "client/widgets/ui_for_drag.h"
 #include "client/widgets/ui_tab.h"
+#include "engine/assets/material.h"
+#include "engine/assets/package.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/test_pointer.h"
@@ -94,6 +96,46 @@ TEST_F(WidgetTest, TheReferenceResolutionStaysInViewInAnyWindow) {
   EXPECT_FLOAT_EQ(Ui::view().height(), 750);
   Ui::SetWindowSize({1024, 768});
   EXPECT_FLOAT_EQ(Ui::view().width(), 1334);
+}
+
+TEST_F(WidgetTest, ARayHitsTheNearestActiveRectangleOnItsLayers) {
+  for (const float x : {0.0F, 600.0F, 400.0F}) Box<Image>("box", {x, 0})->object().SetLayer(3);
+  Box<Image>("other layer", {200, 0});
+  const auto hidden = Box<Image>("hidden", {100, 0})->gameObject();
+  hidden->SetLayer(3);
+  hidden->SetActive(false);
+
+  RaycastHit hit;
+  ASSERT_TRUE(SceneUtil::Raycast({{0, 10}, {5, 0}}, hit, 1000, 1 << 3));
+  EXPECT_EQ(hit.object->worldPosition().x, 400);
+  EXPECT_EQ(hit.point, Vec2(350, 10));
+  EXPECT_FALSE(SceneUtil::Raycast({{0, 10}, {5, 0}}, hit, 349, 1 << 3));
+  for (const Ray& miss :
+       {Ray{{0, 60}, {1, 0}}, Ray{{0, 0}, {-1, 0}}, Ray{{0, 0}, {1, 1}}, Ray{{0, 0}, {0, 0}}}) {
+    EXPECT_FALSE(SceneUtil::Raycast(miss, hit, 1000, ~0));
+  }
+}
+
+TEST_F(WidgetTest, ACopyGoesToItsParentsOriginUnlessItKeepsItsPlaceInTheWorld) {
+  const auto original = Box<Image>("original", {10, 0})->gameObject();
+  const auto parent = Box<Image>("parent", {300, 0})->gameObject();
+  EXPECT_EQ(SceneUtil::CreateGameObject(original, parent)->worldPosition().x, 300);
+  EXPECT_EQ(SceneUtil::CopyGameObject(original, parent)->worldPosition().x, 310);
+  EXPECT_EQ(SceneUtil::CreateGameObjectDontInitPositionAndScale(original, parent)->worldPosition().x, 10);
+}
+
+TEST_F(WidgetTest, AnImageTakesTheGreyMaterialAndGivesItUp) {
+  const auto grey = std::make_shared<Material>(true);
+  SceneUtil::SetMaterialVector3(*grey, 7, {1, 2, 3});
+  Packages::Default().Put("mat_gray", grey);
+  const auto image = Box<Image>("image", {0, 0});
+  SceneUtil::SetImageGray(image, true);
+  world.Step();
+  ASSERT_TRUE(image->material);
+  EXPECT_EQ(image->material->GetVector(7), glm::vec4(1, 2, 3, 0));
+  SceneUtil::SetImageGray(image, false);
+  world.Step();
+  EXPECT_FALSE(image->material);
 }
 
 }  // namespace

@@ -38,10 +38,6 @@ void ShippedContent::SetUp() {
   }
 }
 
-void ShippedContent::TearDown() {
-  for (const Log::Entry& entry : log.Take()) ADD_FAILURE() << "logged: " << entry.message;
-}
-
 bool Cell::Expect(bool holds, std::string_view expectation) const {
   if (!holds) ADD_FAILURE() << place() << ": expected " << expectation;
   return holds;

@@ -12,6 +12,7 @@
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/data/fields.h"
 #include "game/core/data/item_pair.h"
+#include "tests/support/log_test.h"
 
 // The rows that the battle knows by their ids.
 inline constexpr int kThrower = 310012;
@@ -19,12 +20,10 @@ inline constexpr int kSummoner = 310013;
 inline constexpr int kFirstBall = 310015;
 inline constexpr int kChompSkill = 4100078;
 
-class ShippedContent : public testing::Test {
+class ShippedContent : public LogTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  Log::Capture log;
   World world;
 };
 

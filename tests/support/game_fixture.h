@@ -22,20 +22,17 @@
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/game_event_id.h"
 #include "game/core/models/game_mgr.h"
+#include "tests/support/log_test.h"
 
 // JSON by table name.
 using Tables = std::map<std::string_view, std::string>;
 
-class GameFixture : public testing::Test {
+class GameFixture : public LogTest {
  protected:
   // Noon, UTC.
   static constexpr int kStartTime = 1'800'014'400;
 
   GameFixture() { NewRun(); }
-  ~GameFixture() override {
-    world.reset();
-    for (const Log::Entry& entry : log.Take()) ADD_FAILURE() << "logged: " << entry.message;
-  }
 
   // Ends the run and begins one in which nothing has been started yet.
   void NewRun(int unixSeconds = kStartTime) {
@@ -60,7 +57,6 @@ class GameFixture : public testing::Test {
   static void Give(int itemId, int64_t count) { ModelOf<PropsModel>().PropMap[itemId] += count; }
   static int64_t Held(int itemId) { return ModelOf<PropsModel>().GetPropCount(itemId); }
 
-  Log::Capture log;
   std::optional<World> world;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/scene/world.h"
 #include "tests/support/content_fixture.h"
+#include "tests/support/log_test.h"
 
 // A component with a field of each sort that names something else.
 struct Probe : Component {
@@ -34,14 +35,12 @@ auto Mentions(const Parts&... parts) {
   return testing::AllOf(testing::HasSubstr(parts)...);
 }
 
-// A test that leaves anything in the log fails.
-class PackingTest : public testing::Test {
+class PackingTest : public LogTest {
  protected:
   PackingTest() {
     RegisterAssetTypes();
     ComponentRegistry::Register<Probe>("Probe");
   }
-  void TearDown() override { EXPECT_THAT(TakeLog(), testing::IsEmpty()); }
 
   bool Open(const PackageParameters& parameters) { return package.Initialize(parameters).await_resume(); }
   void PackAndOpen() {
@@ -66,16 +65,6 @@ class PackingTest : public testing::Test {
     Fail("no packed file is named like {}", part);
   }
 
-  std::vector<std::string> TakeLog() {
-    std::vector<std::string> messages;
-    for (const Log::Entry& entry : _log.Take()) messages.push_back(entry.message);
-    return messages;
-  }
-
- private:
-  Log::Capture _log;
-
- protected:
   ContentFixture content;
   World world;
   Package& package = Packages::Create("GameAsset");

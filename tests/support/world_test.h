@@ -6,26 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "tests/support/run_test.h"
+#include "tests/support/log_test.h"
 
-class WorldTest : public testing::Test {
- protected:
-  // The messages since the last call.
-  std::vector<std::string> Logged() {
-    std::vector<std::string> messages;
-    for (Log::Entry& entry : _capture.Take()) messages.push_back(std::move(entry.message));
-    return messages;
-  }
-
-  void TearDown() override { EXPECT_THAT(Logged(), testing::IsEmpty()); }
-
- private:
-  Log::Capture _capture;
-
+class WorldTest : public LogTest {
  protected:
   World world;
 };

@@ -78,10 +78,17 @@ struct Driver::Display {
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _ownsDataFolder(_options.dataDir.empty()) {
   if (_ownsDataFolder) _options.dataDir = MakeTemporaryFolder();
-  Start();
+  try {
+    Start();
+  } catch (...) {
+    CleanUp();
+    throw;
+  }
 }
 
-Driver::~Driver() {
+Driver::~Driver() { CleanUp(); }
+
+void Driver::CleanUp() {
   _game.reset();
   std::error_code ignored;
   if (_ownsDataFolder) std::filesystem::remove_all(_options.dataDir, ignored);

@@ -72,6 +72,7 @@ class Driver {
   struct Display;
 
   void Start();
+  void CleanUp();
   void CheckLog();
 
   DriverOptions _options;

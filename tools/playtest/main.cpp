@@ -12,6 +12,7 @@ void Play(const DriverOptions& options, const std::string& scriptFile) {
   std::ifstream file;
   if (scriptFile != "-") {
     file.open(scriptFile);
+    file.peek();  // A folder opens like a file, and fails only here.
     if (!file) Fail("cannot read {}", scriptFile);
   }
   Driver driver(options);

@@ -6,22 +6,19 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/world_test.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class TweenTest : public testing::Test {
+class TweenTest : public WorldTest {
  protected:
-  ~TweenTest() override { EXPECT_TRUE(log.empty()); }
-
   Action Note(std::string what) {
     return [this, what] { notes.push_back(what); };
   }
   float x() const { return object->localPosition().x; }
 
-  Log::Capture log;
-  World world;
   Ref<GameObject> object = GameObject::Create("object");
   std::vector<std::string> notes;
 };

@@ -93,7 +93,7 @@ TEST_F(PackageTest, BundlesAreScrambledWithTheKey) {
 
   Open({.decryption = std::make_shared<Pack::Unscrambler>("another key"), .folder = content.packageFolder()});
   EXPECT_EQ(TextOf("Levels"), "missing");
-  EXPECT_THAT(TakeLog(), ElementsAre(Mentions(PackedFile("Levels"), "another key")));
+  EXPECT_THAT(Logged(), ElementsAre(Mentions(PackedFile("Levels"), "another key")));
 }
 
 TEST_F(PackageTest, AsksTheServiceForTheMethodThatTheManifestRecords) {
@@ -125,7 +125,7 @@ TEST_F(PackageTest, ADamagedBundleIsOneErrorThatNamesItAndSparesTheOthers) {
     EXPECT_FALSE(Load<GameObject>("card"));
     EXPECT_FALSE(Load<GameObject>("card"));
     EXPECT_EQ(TextOf("Levels"), "[1,2]");
-    EXPECT_THAT(TakeLog(), ElementsAre(Mentions(path)));
+    EXPECT_THAT(Logged(), ElementsAre(Mentions(path)));
   }
 }
 
@@ -136,9 +136,9 @@ TEST_F(PackageTest, ADamagedPageIsNoticedOnlyWhenDrawnAndStaysClear) {
     PackAndOpen();
     damage.apply(path);
     const auto texture = Load<Sprite>("common/dot")->texture;
-    EXPECT_THAT(TakeLog(), ElementsAre());
+    EXPECT_THAT(Logged(), ElementsAre());
     EXPECT_EQ(texture->Decode(), Pixels(PixelBytes(texture->width(), texture->height())));
-    EXPECT_THAT(TakeLog(), ElementsAre(Mentions(path)));
+    EXPECT_THAT(Logged(), ElementsAre(Mentions(path)));
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(PackageTest, ADamagedManifestIsOneErrorThatNamesItAndLeavesThePackageEmpt
     damage.apply(path);
     EXPECT_FALSE(Open(content.parameters()));
     EXPECT_EQ(TextOf("Levels"), "missing");
-    EXPECT_THAT(TakeLog(), ElementsAre(Mentions(path)));
+    EXPECT_THAT(Logged(), ElementsAre(Mentions(path)));
   }
 }
 

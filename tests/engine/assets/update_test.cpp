@@ -32,7 +32,9 @@ class UpdateTest : public PackingTest {
     EXPECT_TRUE(Open(parameters));
   }
 
-  Reply Serve(const Request& request) const { return TestServer::ServeFile(content.packageFolder(), request); }
+  Reply Serve(const Request& request) const {
+    return TestServer::ServeFile(content.packageFolder(), request);
+  }
   // Has `spoil` change the first `times` replies for the file whose name holds `part`.
   void Spoil(const std::string& part, int times, void (*spoil)(Reply&)) {
     server.SetHandler([=, this](const Request& request) mutable {
@@ -50,7 +52,8 @@ class UpdateTest : public PackingTest {
   }
   UpdateResult Download(int retries = 0) {
     Downloader downloader(package, 1, retries);
-    downloader.onError.AddListener([this](const std::string& file, const std::string&) { givenUp.push_back(file); });
+    downloader.onError.AddListener(
+        [this](const std::string& file, const std::string&) { givenUp.push_back(file); });
     return RunToEnd(world, downloader.Download());
   }
 
@@ -175,7 +178,7 @@ TEST_F(UpdateTest, GoesBackToTheShippedVersionWhenADownloadHasVanished) {
   const std::string file = std::filesystem::path(PackedFile("Newer")).filename();
   std::filesystem::remove(data / ("downloads/GameAsset/" + file));
   Restart();
-  EXPECT_THAT(TakeLog(), ElementsAre(Mentions(file)));
+  EXPECT_THAT(Logged(), ElementsAre(Mentions(file)));
   EXPECT_EQ(TextOf("Changed"), "1");
 }
 

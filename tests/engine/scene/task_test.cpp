@@ -61,8 +61,9 @@ TEST_F(TaskTest, AFailureGoesToTheWaiterOrElseToTheLog) {
     EXPECT_THAT(Trace::Take(), ElementsAre("broken"));
     EXPECT_THAT(Logged(), IsEmpty());
     Break(later);
+    worker->StartRoutine(Break(later));
     world.Step();
-    EXPECT_THAT(Logged(), ElementsAre("broken"));
+    EXPECT_THAT(Logged(), ElementsAre("broken", "broken"));
   }
 }
 

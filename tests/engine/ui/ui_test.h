@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/engine.h"
 #include "tests/support/test_pointer.h"
+#include "tests/support/world_test.h"
 
 MATCHER_P4(Spans, left, bottom, right, top, "") {
   *result_listener << arg.min.x << " " << arg.min.y << " " << arg.max.x << " " << arg.max.y;
@@ -14,12 +15,9 @@ MATCHER_P4(Spans, left, bottom, right, top, "") {
   return std::max({error[0], error[1], error[2], error[3]}) < 0.05F;
 }
 
-class UiTest : public testing::Test {
+class UiTest : public WorldTest {
  protected:
   UiTest() { RegisterEngine(); }
-  ~UiTest() override {
-    for (const Log::Entry& entry : log.Take()) ADD_FAILURE() << entry.message;
-  }
 
   // Puts the tree into the scene as `root`, and lets a frame pass.
   void Build(std::string_view json) {
@@ -38,8 +36,6 @@ class UiTest : public testing::Test {
     return list;
   }
 
-  Log::Capture log;
-  World world;
   TestPointer mouse{world};
   Ref<GameObject> root;
 };

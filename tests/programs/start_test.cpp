@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "engine/device/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+// A copy of the built programs and their package, which a test may damage. They run from another folder.
+class StartTest : public testing::Test {
+ protected:
+  StartTest() {
+    for (const std::string name : {"hedgerow", "playtest", "package"}) {
+      fs::copy(Files::ProgramFolder() + "/../" + name, home / name, fs::copy_options::recursive);
+    }
+    Files::Write(home / "script", "until UIHome\nscreens\n");
+  }
+
+  Outcome Run(const std::string& environment, const std::string& program,
+              const std::string& arguments) const {
+    const std::string command =
+        fmt::format("cd / && env {1} timeout 60 {0}/{2} --data-dir {0}/data {3} >{0}/out 2>{0}/errors",
+                    home.path(), environment, program, arguments);
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), Files::Read(home / "out"), Files::Read(home / "errors")};
+  }
+  Outcome Playtest() const { return Run("", "playtest", home / "script"); }
+
+  static void ExpectOneError(const Outcome& outcome, const std::string& thing) {
+    EXPECT_EQ(outcome.status, EXIT_FAILURE);
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr(thing), MatchesRegex("[^\n]+\n")));
+  }
+  void ExpectBothRefuse(const std::string& file) const {
+    ExpectOneError(Playtest(), file);
+    ExpectOneError(Run("SDL_VIDEODRIVER=offscreen", "hedgerow", ""), file);
+  }
+
+  std::string PackedFile(const std::string& package, std::string_view part) const {
+    for (const auto& entry : fs::directory_iterator(home / ("package/" + package))) {
+      if (entry.path().filename().string().find(part) != std::string::npos) return entry.path();
+    }
+    Fail("no file of {} is named like {}", package, part);
+  }
+
+  TempFolder home;
+};
+
+TEST_F(StartTest, FindsItsPackageFromAnyWorkingDirectory) {
+  const Outcome outcome = Playtest();
+  EXPECT_EQ(outcome.status, EXIT_SUCCESS);
+  EXPECT_THAT(outcome.out, HasSubstr("UIHome"));
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(StartTest, WithNoDisplayTheGameSaysSoInOneLine) {
+  ExpectOneError(Run("-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "hedgerow", ""),
+                 "display");
+}
+
+TEST_F(StartTest, AGarbledOrMissingPartOfThePackageEndsItWithOneError) {
+  for (const std::string& file : {PackedFile("GameAsset", ".manifest"), PackedFile("GameAsset", "HeroCfg-"),
+                                  PackedFile("BuiltIn", "start_scene-")}) {
+    const std::string sound = Files::Read(file);
+    std::string garbled = sound;
+    garbled[garbled.size() / 2] ^= 1;
+    Files::Write(file, garbled);
+    ExpectBothRefuse(file);
+    EXPECT_EQ(Files::Read(file), garbled);
+    fs::remove(file);
+    ExpectBothRefuse(file);
+    Files::Write(file, sound);
+  }
+}
+
+TEST_F(StartTest, ASaveThatIsNoDatabaseEndsItWithOneErrorAndIsLeftAlone) {
+  const std::string save = home / "data/preferences.db";
+  const std::string text = "These are my notes on radishes, and no database at all.";
+  Files::Write(save, text);
+  ExpectBothRefuse(save);
+  EXPECT_EQ(Files::Read(save), text);
+}
+
+TEST_F(StartTest, AScriptThatCannotBeReadIsNoSuccess) {
+  ExpectOneError(Run("", "playtest", home / "package"), home / "package");
+}
+
+}  // namespace
