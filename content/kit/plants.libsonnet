@@ -14,20 +14,24 @@ local twinkles = [[-250, 110, 44], [236, 150, 56], [-205, -70, 30], [270, -40, 3
   // Race, attack, interval and health, for a layout to place. `value(index, place)` makes a row's figure.
   attributeRows(width, value): std.mapWithIndex(function(i, attribute) ui.well(attribute.row, ui.sized(width, 56), 'cream', [
     ui.icon('icon', ui.left(32, 0, 42), attribute.icon),
-    ui.inkLabel('caption', ui.fill(62, 4, width / 2 - 6), ui.term(attribute.term), 22, { align: 'left', wrap: false, color: ui.colours.softInk }),
-    value(i, ui.fill(width / 2 + 8, 4, 16)),
+    ui.inkLabel('caption', ui.fill(60, 4, width / 2 - 12), ui.term(attribute.term), 22, { align: 'left', wrap: false, color: ui.colours.softInk }),
+    value(i, ui.fill(width / 2 + 14, 4, 14)),
   ]), attributes),
   attributeValue(name, place): ui.inkLabel(name, place, '', 26, { align: 'right', wrap: false }),
 
   summonCost(place): ui.node('summonCost', place, [ui.counter('zw_zd_dk3', ui.at(0, 0, 136, 52), 'sun', 'm_textCost')]),
 
+  // A ground dark enough for every quality colour, and the style of a label on it.
+  slate(name, place): ui.patch(name, place, '#241a2c'),
+  onSlate: { outlineWidth: 0 },
+
   cardList: ui.with({ UIDynamicGoList: { item: { template: 'item_show_plant' }, content: 'view/content' } }),
 
-  // A prize in a blaze of light, which a tap anywhere closes. The light is `lightY` above the centre.
-  celebration(name, title, ribbon, lightY, children): ui.screen(name, [
-    ui.maskButton() + ui.tinted('#1d1226f0'),  // dark enough for texts with no panel under them
+  // A prize in a blaze of light, which a tap anywhere closes. `light` is the place of its source.
+  celebration(name, title, ribbon, light, children): ui.screen(name, [
+    ui.maskButton() + ui.tinted('#1d1226fa'),  // dark enough for texts with no panel under them
     ui.node('root', ui.at(), [
-      ui.node('light', ui.at(0, lightY), [ui.rays('rays', ui.at(0, 0, 860)), ui.glow('glow', ui.at(0, 0, 560))] + std.mapWithIndex(
+      ui.node('light', light, [ui.rays('rays', ui.at(0, 0, 860)), ui.glow('glow', ui.at(0, 0, 560))] + std.mapWithIndex(
         function(i, spot) ui.image('twinkle', ui.at(spot[0], spot[1], spot[2]), 'common/sparkle') + ui.pulse(0.3, 0.5 + 0.11 * i),
         twinkles,
       )) + ui.popIn(0, 0.2),

@@ -3,11 +3,14 @@ local equipment = import 'kit/equipment.libsonnet';
 local plants = import 'kit/plants.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
+local namePlate(place) = ui.pill('namePlate', place, 'gold', [plants.slate('slate', ui.fill(8, 7, 8, 10))]);
+local nameStyle = plants.onSlate { wrap: false };
+
 local plant = ui.node('m_goPlant', ui.at(0, 36), [
   ui.node('lotteryShow', ui.at(), [
     ui.image('m_imgQuality', ui.at(0, 0, 320)),
-    ui.pill('namePlate', ui.at(0, -158, 360, 56), 'cream'),
-    ui.label('m_textPlantName', ui.at(0, -156, 320, 48), '', 34, { wrap: false }),
+    namePlate(ui.at(0, -156, 380, 64)),
+    ui.label('m_textPlantName', ui.at(0, -154, 340, 48), '', 34, nameStyle),
     ui.pill('racePlate', ui.at(-226, -70, 170, 44), 'green'),
     ui.label('m_textRaceType', ui.at(-226, -68, 144, 36), '', 22, { wrap: false }),
   ]),
@@ -20,13 +23,13 @@ local plant = ui.node('m_goPlant', ui.at(0, 36), [
 ]);
 
 local piece = equipment.cell('m_goEquip', ui.at(0, 40)) + { scale: 2 } + ui.holding([
-  ui.pill('namePlate', ui.at(0, -88, 600, 60), 'cream') + { scale: 0.5 },
-  ui.label('m_textEquip', ui.at(0, -87, 550, 52), '', 34, { wrap: false }) + { scale: 0.5 },
+  namePlate(ui.at(0, -88, 720, 64)) + { scale: 0.5 },
+  ui.label('m_textEquip', ui.at(0, -87, 680, 48), '', 34, nameStyle) + { scale: 0.5 },
 ]) + ui.bob(6, 1.2);
 
 local againPlace = ui.at(0, 0, 380, 84);
 
-plants.celebration('UIAward', 'Award.Title', 'berry', 36, [
+plants.celebration('UIAward', 'Award.Title', 'berry', ui.at(0, 36), [
   ui.node('m_goReward', ui.at(), [
     plant + ui.popIn(0, 0.3),
     piece,

@@ -8,10 +8,10 @@ local upright(x, width, top, bottom) =
 
 ui.screen('UIPlantDrawings', [
   ui.backdrop('backdrop', 'shed'),
-  ui.panel('shelf', upright(-452, 406, 108, 10), 'wood'),
-  ui.scrollView('m_gdList', upright(-452, 398, 112, 18), ui.grid([114, 140], 10, 3, { padding: [0, 14, 0, 12] })) + plants.cardList,
-  ui.panel('page', upright(208, 898, 124, 10), 'framed'),
-  ui.scrollView('m_gdListDetail', upright(208, 850, 146, 34), ui.column(10, { padding: [0, 28, 0, 8] }))
+  ui.panel('shelf', upright(-449, 420, 104, 10), 'wood'),
+  ui.scrollView('m_gdList', upright(-449, 416, 108, 18), ui.grid([128, 146], 6, 3, { padding: [0, 10, 0, 10] })) + plants.cardList,
+  ui.panel('page', upright(213, 894, 124, 10), 'framed'),
+  ui.scrollView('m_gdListDetail', upright(213, 846, 146, 34), ui.column(10, { padding: [0, 28, 0, 8] }))
   + ui.with({ UIDynamicGoList: { item: { template: 'item_hero_sync' }, content: 'view/content' } })
   + ui.holding([
     ui.image('zw_zd_tj_dk5', ui.top(0, -12, 420, 84), 'common/ribbon_green', [

@@ -3,7 +3,7 @@ local plants = import 'kit/plants.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
 local values = ['m_textType', 'm_textAtack', 'm_textAtackSpeed', 'm_textLife'];
-local buttonPlace = ui.right(130, 0, 260, 84);
+local buttonPlace = ui.right(130, 0, 260, 80);
 
 local showPlant = ui.node('showPlant', ui.at(-350, 10), [
   ui.rays('rays', ui.at(0, 20, 620), '#ffffffb0'),
@@ -23,7 +23,7 @@ local details = ui.panel('centerLabel', ui.at(268, 0, 756, 460), 'framed', [
       ui.inkLabel('m_textSill', {}, '', 22, ui.paragraph { minSize: 0 }) + ui.fitHeight,
     ]),
   ]),
-  ui.node('down', ui.alongBottom(74, 84, 36), [
+  ui.node('down', ui.alongBottom(76, 84, 36), [
     ui.node('m_gdListConsume', ui.left(206, 0, 412, 84), [], { UIDynamicGoList: { item: { template: 'item_res_num' } } })
     + ui.row(8, { alignment: [1, 0.5] }),
     ui.button('m_btnMaxLevel', buttonPlace, ui.term('Plants.MaxLevel'), 'grey') + ui.hidden,
@@ -31,19 +31,19 @@ local details = ui.panel('centerLabel', ui.at(268, 0, 756, 460), 'framed', [
   ]),
 ]) + ui.slideIn(80, 0);
 
-local catalogue = ui.node('m_btnCatalog', ui.at(-584, -160, 132, 132), [
+local catalogue = ui.node('m_btnCatalog', ui.at(-576, -160, 132, 132), [
   ui.image('medallion', ui.at(0, 10, 100), 'common/medallion'),
   ui.icon('icon', ui.at(0, 16, 68), 'book'),
-  ui.pill('plate', ui.bottom(0, 20, 140, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Plants.Catalogue'), 22, { wrap: false })]),
+  ui.pill('plate', ui.bottom(0, 20, 156, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Plants.Catalogue'), 22, { wrap: false })]),
 ]) + ui.clickable;
 
-local stripPlace = ui.bottom(0, 98, 1318, 184);
+local stripPlace = ui.bottom(0, 99, 1322, 188);
 
 ui.screen('UIPlantLevelUP', [
   ui.backdrop('backdrop', 'greenhouse'),
   ui.node('show', ui.at(0, 52), [showPlant, details, catalogue]),
   ui.panel('shelf', stripPlace, 'wood'),
-  ui.scrollView('m_gdListPlant', stripPlace, ui.row(9, { padding: [18, 0, 18, 6] }), 'horizontal') + plants.cardList,
+  ui.scrollView('m_gdListPlant', stripPlace, ui.row(6, { padding: [12, 0, 12, 6] }), 'horizontal') + plants.cardList,
   ui.heading('heading', ui.term('Home.Plants')),
   ui.backButton('m_btnBack'),
 ])

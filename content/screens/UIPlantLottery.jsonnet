@@ -1,16 +1,17 @@
 // The draws. The tutorial frames the common buttons and the equipment tab as soon as the screen is there, so
 // those have no entrance that moves them.
+local plants = import 'kit/plants.libsonnet';
 local ui = import 'kit/ui.libsonnet';
 
 local fading = ui.with({ CanvasGroup: {} });
 
 local column(name, x, title, look, children) = ui.node(name, ui.at(x, 0, 500, 250), [
-  ui.panel('plate', ui.fill(6, 16, 6, 0)),
-  ui.patch('slate', ui.alongTop(80, 64, 18), '#241a2c'),  // dark, so that the quality colours read
-  ui.pill('title', ui.top(0, 20, 264, 48), look, [ui.label('Text', ui.fill(18, 2, 18, 6), ui.term(title), 26, { wrap: false })]),
+  ui.panel('plate', ui.fill(4, -6, 4, 0)),
+  plants.slate('slate', ui.alongTop(69, 86, 14)),
+  ui.pill('title', ui.top(0, -2, 264, 48), look, [ui.label('Text', ui.fill(18, 2, 18, 6), ui.term(title), 26, { wrap: false })]),
 ] + children);
 
-local promise(name, words='') = ui.label(name, ui.alongTop(80, 56, 26), words, 22, { outlineWidth: 0 });
+local promise(name, words='') = ui.label(name, ui.alongTop(69, 80, 20), words, 22, plants.onSlate);
 local price(icon, textName, words='') = ui.node('consumeNum', ui.bottom(0, 116, 240, 40), [
   ui.icon('icon', ui.sized(38), icon),
   ui.inkLabel(textName, {}, words, 26, { wrap: false, minSize: 0 }) + ui.fitWidth,
@@ -41,7 +42,7 @@ local columnsPlace = ui.bottom(0, 139, 1000, 250);
 // The bench stands on the backdrop's floor, whatever the window's height.
 local page(name, place, showName, figure, columns) = ui.node(name, ui.fill(), [
   ui.backdrop('backdrop', place),
-  ui.figure(showName, { anchorMin: [0.5, 0.12], anchorMax: [0.5, 0.12], position: [0, 215] }, figure, 'ani1'),
+  ui.figure(showName, { anchorMin: [0.5, 0.12], anchorMax: [0.5, 0.12], position: [0, 235] }, figure, 'ani1'),
   columns + fading,
 ]);
 

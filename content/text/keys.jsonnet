@@ -69,8 +69,8 @@ local ownNames = ['English', '简体中文', '繁體中文', '한국어', '日�
 
   // The countdown {0} of a draw is a number from 2 to 5, or the text of Next in place of 1.
   Next: t('just 1!', '1', '1', '1', '1', '1', 'всего 1', '¡solo 1!'),
-  LotteryMust1: t('Draws to a sure {1}: {0}', '再抽{0}次必得{1}', '再抽{0}次必得{1}', '{0}회 안에 {1} 확정', 'あと{0}回で{1}確定', 'Còn {0} lượt là chắc có {1}', 'Попыток до гарантии: {0} ({1})', 'Tiradas para asegurar {1}: {0}'),
-  LotteryMust2: t('Draws to a sure {1} {2}: {0}', '再抽{0}次必得{1}{2}', '再抽{0}次必得{1}{2}', '{0}회 안에 {1} {2} 확정', 'あと{0}回で{1}{2}確定', 'Còn {0} lượt là chắc có {2} {1}', 'Попыток до гарантии: {0} ({1} {2})', 'Tiradas para asegurar {2} {1}: {0}'),
+  LotteryMust1: t('Draws to a sure {1}: {0}', '再抽{0}次必得{1}', '再抽{0}次必得{1}', '{0}회 안에 {1} 확정', 'あと{0}回で{1}確定', 'Còn {0} lượt là chắc có {1}', 'Целое {1}\nДо гарантии: {0}', 'Tiradas para asegurar {1}: {0}'),
+  LotteryMust2: t('Draws to a sure {1} {2}: {0}', '再抽{0}次必得{1}{2}', '再抽{0}次必得{1}{2}', '{0}회 안에 {1} {2} 확정', 'あと{0}回で{1}{2}確定', 'Còn {0} lượt là chắc có {2} {1}', '{1} {2}\nДо гарантии: {0}', 'Tiradas para asegurar {2} {1}: {0}'),
   GainNewPlant: t('A new plant!', '获得新植物！', '獲得新植物！', '새 식물 획득!', '新しい植物！', 'Cây mới!', 'Новое растение!', '¡Planta nueva!'),
   PlantChangeFrag: t('Convert to {0} seeds', '转化为{0}颗种子', '轉化為{0}顆種子', '씨앗 {0}개로 전환', 'タネ{0}個に変換', 'Đổi thành {0} hạt giống', 'Обмен на семена: {0}', 'Se convierte en {0} semillas'),
   GainPiece: t('Seeds +{0}', '种子 +{0}', '種子 +{0}', '씨앗 +{0}', 'タネ +{0}', 'Hạt giống +{0}', 'Семена +{0}', 'Semillas +{0}'),

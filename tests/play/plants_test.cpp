@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/core/constants/ids.h"
 #include "game/core/texts/color_const.h"
+#include "game/widgets/plant_look.h"
 #include "tests/play/menu_test.h"
 
 namespace {
@@ -170,6 +171,34 @@ TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
   }
   Press("UIPlantDrawings/m_btnBack");
   EXPECT_FALSE(Shows("UIPlantDrawings"));
+}
+
+// Every text that shows under `object` fits its place at a size that can be read.
+void ExpectLegible(const GameObject& object, float scale = 1) {
+  constexpr float kSmallestText = 20;
+  if (!object.activeSelf()) return;
+  scale *= object.localScale().y;
+  if (const Ref<Text> text = object.GetComponent<Text>()) {
+    EXPECT_TRUE(text->layout().fits()) << text->text();
+    EXPECT_GE(text->layout().fontSize() * scale, kSmallestText) << text->text();
+  }
+  for (int child = 0; child < object.childCount(); ++child) ExpectLegible(*object.GetChild(child), scale);
+}
+
+TEST_F(Plants, EveryCardAndRecipeIsLegibleInEveryLanguage) {
+  const auto expectOfEachPlant = [this](std::string_view screen, std::string_view list) {
+    for (int i = 0; i < std::ssize(PlantLook::Listed()); ++i) {
+      play().Tap(Card(kRadish + i, fmt::format("{}/{}", screen, list)));
+      play().Wait(0.1);
+      ExpectLegible(*Driver::Find(screen));
+    }
+  };
+  for (const std::string_view language : Localization::kLanguages) {
+    Open({{"language", std::string(language)}});
+    expectOfEachPlant("UIPlantLevelUP", "m_gdListPlant");
+    Press("UIPlantLevelUP/show/m_btnCatalog");
+    expectOfEachPlant("UIPlantDrawings", "m_gdList");
+  }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ local clubbing = {
     } },
   }),
 
-  plant_hotbed: idle(plants.trap(breath=3.6), { leaves: touches.flames(), leaves2: touches.flames(0.4), glow: { rotate: null } }),
+  plant_hotbed: idle(plants.trap(breath=3.6), { leaves: touches.flames(), leaves2: touches.flames(0.4), hat: touches.flames(0.7), glow: { rotate: null } }),
 
   plant_glutton: rig.tune(plants.biter(reach=38, gape=40, duration=0.7, breath=3), {
     idle: { bones: { arm: { rotate: wave(6, 0, 4) }, arm_back: { rotate: wave(6, 0, 4) } } },
@@ -120,12 +120,14 @@ local clubbing = {
   }),
 
   plant_thicket: rig.tune(plants.trap(breath=2.3), {
-    idle: { bones: { body2: { scaleY: wave(0.04, 0.5, 2, 1) } } },
+    idle: { bones: { body2: { scaleY: wave(0.04, 0.5, 2, 1) }, briar: { rotate: wave(1.5) } } },
   }, { leaves: 'root', leaves2: 'root' }),
 
   // It springs straight up from its ditch.
   plant_haha: rig.tune(plants.biter(gape=36, breath=3.2, sway=0.5), {
+    idle: { bones: { lure: { rotate: wave(2) }, bait: { rotate: wave(14, 0.2, 2) } } },
     attack: { bones: {
+      lure: { rotate: strike(24, 20, 6, bite) },
       root: null,
       shadow: null,
       body: { x: null, rotate: null, scaleX: strike(-0.05, 0.1, 0.12, bite, 1), scaleY: strike(0.45, 0.5, 0.1, bite, 1) },

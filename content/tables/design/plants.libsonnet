@@ -50,7 +50,7 @@ local roster(id) = [
   // Its pricks scale with its health, so it is a wall by its resistance instead.
   plant('bristle', 'Bristle Spud', 'root', 0, 400, s.wall + sturdy() + s.resists('blow', 70) + { Counterattack: 1 }) + of('potato', 'fennel'),
   plant('sparkler', 'Sparkler', 'root', 36, 400, s.shot('ember', 1.2) + { HitBurn: '12,3' }) + of('radish', 'turnip'),
-  plant('masher', 'Masher', 'leaf', 70, 2200, s.melee(1.6) + { HabitusAddAttack: [0, 80, 80] }) + of('potato', 'artichoke'),
+  plant('masher', 'Masher', 'leaf', 70, 2200, s.melee(1.6) + { HabitusAddAttack: [0, 80, 80], says:: { HabitusAddAttack: 'PoundsMedium' } }) + of('potato', 'artichoke'),
   // The description finds the swallow in the priority skill.
   plant('picnic', 'Picnicker', 'leaf', 40, 900, s.shot('seed', 1.2) + { SkillPriority: '' + chompSkill, Swallow: 'NULL' }) + of('radish', 'artichoke'),
   plant('keg', 'Powder Turnip', 'root', 80, 300, s.bomb(3, 300) + { SubsistAddAttack: '2,5', BeReborn: 30 }) + of('turnip', 'turnip'),

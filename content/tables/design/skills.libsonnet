@@ -76,6 +76,7 @@ local openings = [
 // Lines that a skill asks for with `says`, in place of the column's usual one.
 local variants = {
   SwallowMedium: 'Swallow',
+  PoundsMedium: 'HabitusAddAttack',
   LeavesLeek: 'DeathCall',
   LeavesLeftovers: 'DeathCall',
   Sows: 'Call',

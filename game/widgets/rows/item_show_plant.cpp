@@ -8,7 +8,7 @@
 namespace Assets::Interface::item {
 namespace {
 
-constexpr Color kLockedTint{0.45F, 0.4F, 0.52F, 1};
+constexpr Color kLockedTint{0.58F, 0.54F, 0.66F, 1};
 
 }  // namespace
 

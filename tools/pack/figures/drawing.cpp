@@ -138,6 +138,15 @@ Rect Drawing::box() const {
   return {{box[0], -box[1] - box[3]}, {box[0] + box[2], -box[1]}};
 }
 
+Drawing Drawing::PosedForStill() const {
+  Drawing posed(TextOf(_document));
+  for (const pugi::xml_node& bone : FindById(posed._document, "figure").children()) {
+    const pugi::xml_attribute pose = bone.attribute("data-still-pose");
+    if (pose) Set(bone, "transform", fmt::format("{} {}", pose.value(), bone.attribute("transform").value()));
+  }
+  return posed;
+}
+
 Bitmap Drawing::Render(const std::set<std::string>& layers, const Rect& view, Vec2 size,
                        float pixelsPerUnit) const {
   pugi::xml_document document;

@@ -45,6 +45,8 @@ class Drawing {
   float Ground(float fallback) const;
   float pixelsPerUnit() const;
   Rect box() const;
+  // With each bone where its data-still-pose puts it.
+  Drawing PosedForStill() const;
 
   // What lies within `view` of the named layers, on a picture of `size` units.
   Bitmap Render(const std::set<std::string>& layers, const Rect& view, Vec2 size, float pixelsPerUnit) const;

@@ -21,8 +21,8 @@ constexpr std::array<Family, 2> kFamilies{{{"plant_", "hero_draw", 55}, {"zombie
 
 constexpr Vec2 kStillSize{120, 130};
 constexpr float kStillMargin = 1;
-// So that a small figure is still a small one on its card.
-constexpr float kLargestStillScale = 0.85F;
+// Any larger, and a small figure's outline would be heavier than on the cards beside it.
+constexpr float kLargestStillScale = 1.1F;
 // Outlines may reach past the view box.
 constexpr float kBleed = 16;
 
@@ -48,21 +48,32 @@ PixelRect WithRim(const PixelRect& ink, const Bitmap& picture) {
   return {x, y, std::min(ink.x + ink.width + 1, picture.width) - x, std::min(ink.y + ink.height + 1, picture.height) - y};
 }
 
+struct Cutting {
+  Bitmap picture;
+  Rect rect;
+};
+
+// The layers' picture without the blank around it; none if they show nothing.
+std::optional<Cutting> Cut(const Drawing& drawing, const std::set<std::string>& layers) {
+  const Rect view{glm::floor(drawing.box().min) - kBleed, glm::ceil(drawing.box().max) + kBleed};
+  const Bitmap whole = drawing.Render(layers, view, view.size(), drawing.pixelsPerUnit());
+  const PixelRect ink = whole.InkBounds();
+  if (ink.width == 0) return std::nullopt;
+  const PixelRect cut = WithRim(ink, whole);
+  const Vec2 unitsPerPixel = view.size() / Vec2(whole.width, whole.height);
+  const Vec2 corner = view.min + Vec2(cut.x, whole.height - cut.y - cut.height) * unitsPerPixel;
+  return Cutting{whole.Cropped(cut), {corner, corner + Vec2(cut.width, cut.height) * unitsPerPixel}};
+}
+
 // Adds a part for each layer that shows anything, and gives their pictures.
 std::vector<Bitmap> CutParts(const Drawing& drawing, SkeletonData& data) {
-  const Rect view{glm::floor(drawing.box().min) - kBleed, glm::ceil(drawing.box().max) + kBleed};
   std::vector<Bitmap> pictures;
   for (const Drawing::Layer& layer : drawing.layers()) {
-    const Bitmap whole = drawing.Render({layer.name}, view, view.size(), drawing.pixelsPerUnit());
-    const PixelRect ink = whole.InkBounds();
-    if (ink.width == 0) continue;
-    const PixelRect cut = WithRim(ink, whole);
-    const Vec2 unitsPerPixel = view.size() / Vec2(whole.width, whole.height);
-    const Vec2 corner = view.min + Vec2(cut.x, whole.height - cut.y - cut.height) * unitsPerPixel;
-    data.parts.push_back({.bone = BoneIndex(data, layer.name),
-                          .rect = {corner, corner + Vec2(cut.width, cut.height) * unitsPerPixel},
-                          .skins = SkinBits(layer, data.skins)});
-    pictures.push_back(whole.Cropped(cut));
+    std::optional<Cutting> cutting = Cut(drawing, {layer.name});
+    if (!cutting) continue;
+    data.parts.push_back(
+        {.bone = BoneIndex(data, layer.name), .rect = cutting->rect, .skins = SkinBits(layer, data.skins)});
+    pictures.push_back(std::move(cutting->picture));
   }
   return pictures;
 }
@@ -74,21 +85,26 @@ bool ShowsAtRest(const SkeletonData& data, const SkeletonData::Part& part) {
   return (part.skins & 1U) != 0;
 }
 
-// Drawn anew rather than put together from the parts, so that it is sharp at its own size.
-Bitmap RenderStill(const Drawing& drawing, const SkeletonData& data) {
+std::set<std::string> LayersOfStill(const Drawing& drawing, const SkeletonData& data) {
   std::set<std::string> layers;
-  std::optional<Rect> bounds;
   for (const SkeletonData::Part& part : data.parts) {
     const auto layer = std::ranges::find(drawing.layers(), data.bones[part.bone].name, &Drawing::Layer::name);
-    if (!layer->inStill || !ShowsAtRest(data, part)) continue;
-    layers.insert(layer->name);
-    bounds = bounds ? bounds->Union(part.rect) : part.rect;
+    if (layer->inStill && ShowsAtRest(data, part)) layers.insert(layer->name);
   }
-  if (!bounds) Fail("nothing shows at rest");
-  const Vec2 fit = (kStillSize - 2 * kStillMargin) / bounds->size();
+  return layers;
+}
+
+// Drawn anew rather than put together from the parts, so that it is sharp at its own size.
+Bitmap RenderStill(const Drawing& drawing, const SkeletonData& data) {
+  const Drawing posed = drawing.PosedForStill();
+  const std::set<std::string> layers = LayersOfStill(drawing, data);
+  const std::optional<Cutting> whole = Cut(posed, layers);
+  if (!whole) Fail("nothing shows at rest");
+  const Rect& bounds = whole->rect;
+  const Vec2 fit = (kStillSize - 2 * kStillMargin) / bounds.size();
   const float scale = std::min({fit.x, fit.y, kLargestStillScale});
-  const Vec2 corner = Vec2(bounds->center().x, bounds->min.y) - Vec2(kStillSize.x / 2, kStillMargin) / scale;
-  return drawing.Render(layers, {corner, corner + kStillSize / scale}, kStillSize, kPixelsPerUnit);
+  const Vec2 corner = Vec2(bounds.center().x, bounds.min.y) - Vec2(kStillSize.x / 2, kStillMargin) / scale;
+  return posed.Render(layers, {corner, corner + kStillSize / scale}, kStillSize, kPixelsPerUnit);
 }
 
 }  // namespace
