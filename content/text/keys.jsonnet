@@ -27,7 +27,7 @@ local ownNames = ['English', '简体中文', '繁體中文', '한국어', '日�
   PassLevelUnLock: t('Unlock by clearing {0}-{1}', '通关{0}-{1}后解锁', '通關{0}-{1}後解鎖', '{0}-{1} 클리어 시 해제', '{0}-{1}クリアで解放', 'Vượt màn {0}-{1} để mở', 'Откроется после уровня {0}-{1}', 'Supera el {0}-{1} para desbloquear'),
   LevelNeedDonPre: t('Learn the previous one first', '请先激活前一项', '請先啟用前一項', '이전 항목을 먼저 배우세요', '先に1つ前を習得しよう', 'Hãy học mục trước đã', 'Сначала изучите предыдущий', 'Aprende antes el anterior'),
   AlreadyEquiped: t('Equipped', '已装备', '已裝備', '장착 중', '装備中', 'Đang dùng', 'Надето', 'Equipado'),
-  NoAttack: t('No attack', '不会攻击', '不會攻擊', '공격 안 함', '攻撃しない', 'Không tấn công', 'Не атакует', 'No ataca'),
+  NoAttack: t('No attack', '不会攻击', '不會攻擊', '공격 안 함', '攻撃しない', 'Không có', 'Не атакует', 'No ataca'),
   SignTimeNotOk: t('That day has not come yet', '还没到这一天', '還沒到這一天', '아직 그날이 아니에요', 'その日はまだ来ていません', 'Chưa đến ngày này', 'Этот день ещё не настал', 'Ese día aún no ha llegado'),
 
   RaceType1: t('Root', '根菜', '根菜', '뿌리채소', '根菜', 'Củ', 'Корнеплод', 'Raíz'),

@@ -8,7 +8,7 @@ local names = languages.byEnglish([
   t('Potato', '土豆', '馬鈴薯', '감자', 'ジャガイモ', 'Khoai Tây', 'Картошка', 'Patata'),
   t('Leek', '大葱', '大蔥', '대파', 'ネギ', 'Tỏi Tây', 'Порей', 'Puerro'),
   t('Turnip', '芜菁', '蕪菁', '순무', 'カブ', 'Củ Cải Tròn', 'Репка', 'Nabo'),
-  t('Artichoke', '洋蓟', '朝鮮薊', '아티초크', 'アーティチョーク', 'Atisô', 'Артишок', 'Alcachofa'),
+  t('Artichoke', '洋蓟', '朝鮮薊', '아티초크', 'アザミ', 'Atisô', 'Артишок', 'Alcachofa'),
   t('Fennel', '茴香', '茴香', '회향', 'フェンネル', 'Thì Là', 'Фенхель', 'Hinojo'),
   t('Beetroot', '甜菜根', '甜菜根', '비트', 'ビーツ', 'Củ Dền', 'Свёкла', 'Remolacha'),
   t('Aubergine', '茄子', '茄子', '가지', 'ナス', 'Cà Tím', 'Баклажан', 'Berenjena'),

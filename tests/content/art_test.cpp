@@ -127,6 +127,34 @@ void ExpectFiguresToStart(const GameObject& object) {
   for (int child = 0; child < object.childCount(); ++child) ExpectFiguresToStart(*object.GetChild(child));
 }
 
+// The shares of its width and of its height that the picture in a sprite takes up.
+Vec2 InkShare(const Sprite& sprite, const Pixels& page) {
+  const glm::ivec2 first(sprite.uv.min * sprite.texture->size());
+  const glm::ivec2 end(sprite.uv.max * sprite.texture->size());
+  Rect ink{end, first};
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      if (page[4 * (y * sprite.texture->width() + x) + 3] == 0) continue;
+      ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x, y))};
+    }
+  }
+  return ink.size() / Vec2(end - first);
+}
+
+TEST_F(Art, PlantsFillTheirCards) {
+  constexpr float kLeastShare = 0.6F;
+  const auto atlas = Packages::Default().LoadSync<SpriteAtlas>(AtlasConstant::HeroDraw).As<SpriteAtlas>();
+  std::map<const Texture*, Pixels> pages;
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const AssetPtr<Sprite> still = atlas->GetSprite(plant->Model);
+    ASSERT_TRUE(still) << plant->Model;
+    Pixels& page = pages[still->texture.get()];
+    if (page.empty()) page = still->texture->Decode();
+    const Vec2 share = InkShare(*still, page);
+    EXPECT_GE(std::min(share.x, share.y), kLeastShare) << plant->Model;
+  }
+}
+
 TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
   for (const auto* plant : Rows<HeroCfg>()) {
     ExpectSprite(Cell(plant, "Model"), AtlasConstant::HeroDraw);

@@ -293,4 +293,25 @@ TEST_F(Draws, AnOwnedPlantIsPresentedAsSeedsAndNoOpeningInheritsFromTheLast) {
   }
 }
 
+TEST_F(Draws, BothTabsAndTheirAwardsAreLegibleInEveryLanguage) {
+  PropsModel props = Regular(1000);
+  props.KingPlantCount = GameConst::KingPlantNeedCount;
+  props.LotteryCount = {{NormalPlantId, 4}, {GoldPlantId, 4}, {GoldEquip, 4}};
+  const auto expectOfDraw = [this](const std::string& button, int price) {
+    ExpectLegible(*Driver::Find("UIPlantLottery"));
+    Draw(button, price);
+    ExpectLegible(*Driver::Find("UIAward"));
+    CloseAwards();
+  };
+  for (const std::string_view language : Localization::kLanguages) {
+    Open(props);
+    Localization::SetLanguage(language);
+    Press(kBack);
+    Enter();
+    expectOfDraw(kCommon, kPrice);
+    Press(kGearTab);
+    expectOfDraw(kGear + "golden/m_btnGoldEquip", 0);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/data/item_pair.h"
 #include "game/core/models/game_mgr.h"
@@ -28,6 +29,18 @@ class MenuTest : public PlayTest {
   static bool Shows(std::string_view path) { return Driver::IsVisible(path); }
   static std::string SpriteOf(std::string_view path) {
     return Driver::Find(path)->GetComponent<Image>()->sprite->name;
+  }
+
+  // Every text that shows under `object` fits its place at a size that can be read.
+  static void ExpectLegible(const GameObject& object, float scale = 1) {
+    constexpr float kSmallestText = 20;
+    if (!object.activeSelf()) return;
+    scale *= object.localScale().y;
+    if (const Ref<Text> text = object.GetComponent<Text>()) {
+      EXPECT_TRUE(text->layout().fits()) << text->text();
+      EXPECT_GE(text->layout().fontSize() * scale, kSmallestText) << text->text();
+    }
+    for (int child = 0; child < object.childCount(); ++child) ExpectLegible(*object.GetChild(child), scale);
   }
 
   // Taps, and lets what follows play out.

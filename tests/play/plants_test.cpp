@@ -128,10 +128,12 @@ TEST_F(Plants, TheTenthLevelIsTheLast) {
 
 TEST_F(Plants, TheFigureIsThatOfThePlantChosenLast) {
   Open();
-  const auto view = Driver::Find("UIPlantLevelUP/show/showPlant/m_skeletonHero")->GetComponent<SkeletonView>();
+  const auto view =
+      Driver::Find("UIPlantLevelUP/show/showPlant/m_skeletonHero")->GetComponent<SkeletonView>();
   const AssetPtr<SkeletonData> radish = view->data();
   // In one frame: the leek's figure is still loading when the radish's is answered from the cache.
-  for (const int plant : {kLeek, kRadish}) Driver::Find(Card(plant))->GetComponent<Button>()->onClick.Invoke();
+  for (const int plant : {kLeek, kRadish})
+    Driver::Find(Card(plant))->GetComponent<Button>()->onClick.Invoke();
   play().Wait(1);
   EXPECT_EQ(view->data(), radish);
   Press(Card(kLeek));
@@ -171,18 +173,6 @@ TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
   }
   Press("UIPlantDrawings/m_btnBack");
   EXPECT_FALSE(Shows("UIPlantDrawings"));
-}
-
-// Every text that shows under `object` fits its place at a size that can be read.
-void ExpectLegible(const GameObject& object, float scale = 1) {
-  constexpr float kSmallestText = 20;
-  if (!object.activeSelf()) return;
-  scale *= object.localScale().y;
-  if (const Ref<Text> text = object.GetComponent<Text>()) {
-    EXPECT_TRUE(text->layout().fits()) << text->text();
-    EXPECT_GE(text->layout().fontSize() * scale, kSmallestText) << text->text();
-  }
-  for (int child = 0; child < object.childCount(); ++child) ExpectLegible(*object.GetChild(child), scale);
 }
 
 TEST_F(Plants, EveryCardAndRecipeIsLegibleInEveryLanguage) {
