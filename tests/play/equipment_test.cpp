@@ -136,6 +136,14 @@ TEST_F(Equipment, WearBestTakesOnlyHigherGradesAndOfEqualsTheFirstInTheBag) {
   EXPECT_THAT(worn(), best);
 }
 
+TEST_F(Equipment, HalfATenthOfASecondBetweenShotsRoundsToEven) {
+  Open({{kPopper, 1}});
+  const auto& skill = GameDataMgr::Require<SkillLevelCfg>(Piece(kPopper).SkillID);
+  const_cast<SkillLevelCfg&>(skill).LaunchInterval = 0.25F;
+  Press(kWearBest);
+  EXPECT_EQ(Total(1), "0.2s");
+}
+
 class Synthesis : public Equipment {
  protected:
   static constexpr const char* kScreen = "UIEquipSyn";

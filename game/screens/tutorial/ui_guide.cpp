@@ -16,7 +16,7 @@ namespace {
 constexpr float kFrameMargin = 10;
 constexpr Vec2 kHandLift{0, 50};
 constexpr float kShrinkSeconds = 0.5F;
-constexpr float kDimAroundFrame = 0.6F;
+constexpr float kDimAroundFrame = 0.5F;
 // With nothing framed, what the bubble talks about lies in the dark too.
 constexpr float kDimForTalk = 0.25F;
 
