@@ -103,6 +103,7 @@ void UICombat::AddDragEventOfPlant(Ref<GameObject> go) {
   DragHandler::Get(go);
   AddBeginDrag(go, [this, plant](Vec2, const PointerEvent&) { OnDragPlantBegin(plant); });
   AddOnDragEnd(go, [this, plant](Vec2, const PointerEvent& event) { OnDragPlantEnd(plant, event.position); });
+  AddOnDrag(go, [this](Vec2, const PointerEvent&) { OnDragPlant(); });
 }
 
 void UICombat::OnDragPlantBegin(Ref<ItemPlant> plant) {

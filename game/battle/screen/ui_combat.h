@@ -77,6 +77,7 @@ class UICombat : public UIPanelBase {
   void MergeInCell(int cell, int targetId);
   void AddDragEventOfPlant(Ref<GameObject> go);
   void OnDragPlantBegin(Ref<ItemPlant> plant);
+  void OnDragPlant() {}  // Its drag handler moves it.
   void OnDragPlantEnd(Ref<ItemPlant> plant, Vec2 position);
   void DropPlant(Ref<ItemPlant> plant, int own, int cell);
   void SwitchPlantBoxPosition(int first, int second);

@@ -119,6 +119,25 @@ TEST_F(Zombies, ASummonsWaitsOutAPauseAndEndsWithTheSummoner) {
   EXPECT_FALSE(summoners[0]->object().activeSelf());
 }
 
+TEST_F(Zombies, NeitherADueSummonsNorAPlantInReachCutsADeathShort) {
+  Prepare({.zombies = {{kSummoner, R"("Call": "310015,1")"}, {kZombie, "", kWalking}, {kBall}}});
+  const Ref<ItemPlant> wall = Place(0, kWall);
+  Fight();
+  const ZombieList zombies{Spawn(600, kSummoner), Spawn(600)};
+  logic->Pause();
+  Run(1.1);
+  logic->Continue();
+  zombies[1]->object().SetLocalPosition({CellX(1) - 30, 0});
+  for (const Ref<ItemZombie>& zombie : zombies) zombie->Die({});
+  Run(0.1);
+  wall->Die({});
+  Run(0.1);
+  for (const Ref<ItemZombie>& zombie : zombies) EXPECT_EQ(Playing(zombie), "die");
+  Run(0.5);
+  for (const Ref<ItemZombie>& zombie : zombies) EXPECT_FALSE(zombie->object().activeSelf());
+  EXPECT_THAT(logic->GetAllZombies(), IsEmpty());
+}
+
 TEST_F(Zombies, AThrownZombieHoldsUpTheWinLandsInAPauseAndWalksOn) {
   FightThrower();
   logic->GetAllZombies().front()->Die({});
