@@ -66,6 +66,8 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
+void Renderer::Finish() const { glFinish(); }
+
 Pixels Renderer::ReadPixels() const {
   const glm::ivec2 size = _state->window.size();
   const ptrdiff_t rowBytes = ptrdiff_t{kChannels} * size.x;

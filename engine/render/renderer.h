@@ -15,6 +15,8 @@ class Renderer {
 
   // The list's view fills the window. Window::Present then shows it.
   void Draw(const DrawList& list);
+  // Waits until the picture is whole.
+  void Finish() const;
 
   // What was drawn last, as red, green, blue and alpha bytes. Both come before Window::Present.
   Pixels ReadPixels() const;

@@ -117,7 +117,8 @@ void Driver::Restart(int64_t secondsLater) {
 }
 
 void Driver::Step() {
-  _game->Step(World::kFrameTime);
+  const Action step = [this] { _game->Step(World::kFrameTime); };
+  aroundStep ? aroundStep(step) : step();
   CheckLog();
 }
 
@@ -219,9 +220,14 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Step();
 }
 
-void Driver::Shot(const std::string& file) {
+void Driver::Draw() {
   if (!_display) _display = std::make_unique<Display>(_options);
   _game->Draw(_display->renderer);
+  _display->renderer.Finish();
+}
+
+void Driver::Shot(const std::string& file) {
+  Draw();
   _display->renderer.Capture(file);
   CheckLog();
 }

@@ -63,7 +63,12 @@ class Driver {
   void Point(PointerPhase phase, Vec2 point);
   void Feed(const InputEvent& event) { _game->Feed(event); }
 
+  // Draws the frame off screen, and waits until it is whole.
+  void Draw();
   void Shot(const std::string& file);
+
+  // For measuring: when set, it is called for every frame, and must call `step`.
+  std::function<void(const Action& step)> aroundStep;
 
   // What has been logged short of an error since the last call.
   std::vector<Log::Entry> TakeLog();
