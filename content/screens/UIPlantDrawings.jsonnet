@@ -8,10 +8,10 @@ local upright(x, width, top, bottom) =
 
 ui.screen('UIPlantDrawings', [
   ui.backdrop('backdrop', 'shed'),
-  ui.panel('shelf', upright(-449, 420, 104, 10), 'wood'),
-  ui.scrollView('m_gdList', upright(-449, 416, 108, 18), ui.grid([128, 146], 6, 3, { padding: [0, 10, 0, 10] })) + plants.cardList,
+  ui.panel('shelf', ui.top(-449, 422, 420, 636), 'wood'),
+  ui.scrollView('m_gdList', ui.top(-449, 419, 412, 622), ui.grid([124, 146], 7, 3, { padding: [0, 8, 0, 8] })) + plants.cardList,
   ui.panel('page', upright(213, 894, 124, 10), 'framed'),
-  ui.scrollView('m_gdListDetail', upright(213, 846, 146, 34), ui.column(10, { padding: [0, 28, 0, 8] }))
+  ui.scrollView('m_gdListDetail', upright(213, 846, 146, 38), ui.column(10, { padding: [0, 28, 0, 8] }))
   + ui.with({ UIDynamicGoList: { item: { template: 'item_hero_sync' }, content: 'view/content' } })
   + ui.holding([
     ui.image('zw_zd_tj_dk5', ui.top(0, -12, 420, 84), 'common/ribbon_green', [

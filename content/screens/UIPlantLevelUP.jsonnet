@@ -20,7 +20,7 @@ local details = ui.panel('centerLabel', ui.at(268, 0, 756, 460), 'framed', [
     + ui.grid([338, 56], 8, 2) + ui.with({ UIDynamicGoList: {} }),
     ui.well('skillWell', ui.alongBottom(54, 108)),
     ui.scrollView('m_goSkill', ui.alongBottom(54, 100, 18), ui.column(0, { stretch: true, padding: [0, 8, 0, 8] }), children=[
-      ui.inkLabel('m_textSill', {}, '', 22, ui.paragraph { minSize: 0 }) + ui.fitHeight,
+      ui.inkLabel('m_textSill', {}, '', 23, ui.paragraph { minSize: 0 }) + ui.fitHeight,
     ]),
   ]),
   ui.node('down', ui.alongBottom(76, 84, 36), [
@@ -37,7 +37,7 @@ local catalogue = ui.node('m_btnCatalog', ui.at(-576, -160, 132, 132), [
   ui.pill('plate', ui.bottom(0, 20, 156, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Plants.Catalogue'), 22, { wrap: false })]),
 ]) + ui.clickable;
 
-local stripPlace = ui.bottom(0, 99, 1322, 188);
+local stripPlace = ui.bottom(0, 98, 1322, 184);
 
 ui.screen('UIPlantLevelUP', [
   ui.backdrop('backdrop', 'greenhouse'),
