@@ -65,6 +65,10 @@ local label(name, place, words='', size=28, fields={}) =
   bar(name, place, fillName='fill', look='green', fields={}):
     image(name, { size: [300, 36] } + place, 'common/bar_back', [image(fillName, places.fill(6), 'common/bar_' + look, [], fields)]),
 
+  // A tick that reads on green too.
+  tickBadge(name, place):
+    image(name, { size: [44, 44] } + place, 'common/pill_cream', [image('tick', places.at(2, 4, 38), 'common/icon_tick')]),
+
   // Both start hidden, and by default sit on their parent's corner or around it.
   redDot(name, place=places.topRight(8, 8)): image(name, { size: [36, 36], active: false } + place, 'common/red_dot'),
   selection(name, place=places.fill(-10)): image(name, { active: false } + place, 'common/select'),

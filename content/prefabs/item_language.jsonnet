@@ -2,8 +2,6 @@
 local ui = import 'kit/ui.libsonnet';
 
 ui.image('item_language', ui.sized(191, 84), 'common/button_cream', [
-  ui.image('select', ui.fill(), 'common/button_green', [
-    ui.pill('badge', ui.topRight(12, 8, 44, 44), 'cream', [ui.icon('tick', ui.at(2, 4, 36), 'tick')]),
-  ]),
+  ui.image('select', ui.fill(), 'common/button_green', [ui.tickBadge('badge', ui.topRight(12, 8))]),
   ui.inkLabel('text', ui.fill(14, 6, 14, 14), '', 26, { wrap: false }),
 ]) + ui.with({ Toggle: { checkmark: 'select' } })

@@ -16,7 +16,7 @@ local bubble = ui.panel('m_goTip', ui.sized(560, 140), 'cream', [
   ui.inkLabel('m_textTip', ui.fill(76, 12, 24, 18), '', 28) + ui.holding([
     ui.figure('m_goPlant', ui.left(-92, -10), 'plant_radish'),
   ]),
-  ui.icon('m_goNext', ui.bottomRight(8, 10, 68), 'arrow_right') + ui.pulse(1.2, 0.45),
+  ui.icon('m_goNext', ui.bottomRight(0, 2, 64), 'arrow_right') + ui.pulse(1.2, 0.45),
 ]) + ui.with({
   TweenAnimation: { id: 'step', kind: 'scale', from: true, value: 0.8, duration: 0.25, ease: 'outBack' },
 });

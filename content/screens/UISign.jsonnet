@@ -18,7 +18,7 @@ local dayCard(day, place, look, prize, backing=[]) = ui.card('day' + day.id, pla
   ]),
   ui.patch('end', ui.fill(3), '#7a503866') + ui.hidden,
   ui.pill('day', ui.top(0, 16, 132, 40), 'plum', [ui.label('Text', ui.fill(10, 2, 10, 6), ui.term('Sign.Day' + day.id), 22)]),
-  ui.icon('signed', ui.right(26, -4, 56), 'tick') + ui.hidden,
+  ui.tickBadge('signed', ui.right(28, 0)) + ui.hidden,
 ]) + ui.clickable;
 
 local smallDay(i) =
@@ -42,6 +42,7 @@ local buttons = [
 local dialog = ui.dialog('root', ui.at(0, -40, 980, 600), ui.term('Sign.Title'), [
   ui.well('well', ui.top(0, 274, 908, 404)),
   ui.fixedList('m_gList', ui.top(0, 274), std.makeArray(6, smallDay) + [lastDay]),
+  ui.inkLabel('hint', ui.bottom(0, 74, 860, 44), ui.term('Sign.Hint'), 26, { color: ui.colours.softInk }),
   ui.node('m_goAllGet') + ui.hidden,
   ui.closeButton('m_btnBack'),
 ]);

@@ -12,7 +12,7 @@ local lessons = [
   [drag('Plant', 120, 40), say('Sun', 120, 40), drag('Merge', 120, 40), say('Merged', 120, 40), drag('Wall', 60, 140), tap('Start', 30, 140)],
   [tap('OpenDraws', 160, -90), tap('DrawPlant', 40, 190)],
   [say('LevelUp', 40, 190)],
-  [tap('OpenEquipment', 160, -90), tap('PickWeapon', 350, -90), tap('WearWeapon', 40, 190), say('Armed', 350, -90)],
+  [tap('OpenEquipment', 160, -90), tap('PickWeapon', 325, -90), tap('WearWeapon', 40, 190), say('Armed', 325, -90)],
   [say('Hero', 0, 160), say('Fire', 0, 160), say('Coins', 0, 160)],
   [tap('OpenEquipmentDraw', 160, -90), tap('EquipmentTab', 40, 190), tap('DrawEquipment', 40, 190)],
 ];

@@ -11,6 +11,7 @@ local t = (import 'text/languages.libsonnet').t;
 
   'Sign.Title': t('Daily Gifts', '七日签到', '七日簽到', '7일 출석', 'ログインボーナス', 'Quà mỗi ngày', 'Подарки за вход', 'Regalos diarios'),
   'Sign.Sign': t('Sign in', '签到', '簽到', '출석하기', '受け取る', 'Điểm danh', 'Забрать', 'Recoger'),
+  'Sign.Hint': t('One gift a day, seven in all', '每天一份礼物，共七份', '每天一份禮物，共七份', '선물은 하루에 하나, 모두 일곱 개', 'プレゼントは1日1つ、全部で7つ', 'Mỗi ngày một món quà, tất cả bảy món', 'Один подарок в день, всего их семь', 'Un regalo al día, siete en total'),
   'Sign.Again': t('Once more', '再领一次', '再領一次', '한 번 더', 'もう一度', 'Nhận thêm', 'Ещё раз', 'Otra vez'),
   'Sign.Complete': t('All claimed', '签到完成', '簽到完成', '출석 완료', '全日達成', 'Đã đủ ngày', 'Неделя позади', 'Completado'),
 

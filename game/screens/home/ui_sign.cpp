@@ -80,6 +80,7 @@ void UISign::UpdateButtonStatus() {
 
   const bool again = IsSigned(_selectIndex) && HasVideosLeft(_selectIndex);
   m_btnAgain->object().SetActive(again);
+  FindChild("root/hint")->SetActive(_model->SignDay && !again);  // In place of both buttons.
   if (!again) return;
   SceneUtil::SetText(m_textAgainNum, Format("({0}/{1})", VideosWatched(_selectIndex),
                                             _confList[_selectIndex]->AgainReciveVideoNum));
