@@ -14,7 +14,7 @@ local entries(list) = std.join(';', [std.join(',', std.map(std.toString, entry))
     MonsterIcon: 'zombie_' + level.mascot.key,
     LevelConfiguration: [wave.id for wave in level.waves],
     Interval: curve.waveSeconds(level.n),
-    MonsterInterval: curve.spawnSeconds(level.n),
+    MonsterInterval: curve.spawnSeconds,
     HpMultiple: level.health,
     AttackMultiple: curve.zombieAttack(level.n),
     TotalSunlight: level.sun,

@@ -163,6 +163,7 @@ TEST_F(BattleFight, ATokenPaysOnceWhenTappedAndWithTheBoostWhenLeft) {
   Battle().GoldAddSpeed = 100;
   PlantAndFight();
   FightUntil([] { return Tokens() == 2; });
+  Driver::Find(kBoard)->GetComponent<BattleLogic>()->Pause();  // No more coins fall.
   play().Wait(1);
   const int drop = GoldIn(Level().BattleDrop);
   const int64_t gold = Gold();

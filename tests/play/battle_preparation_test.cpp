@@ -136,7 +136,7 @@ TEST_F(BattlePreparation, LeavingClearsTheBoardAndGivesTheSunAfresh) {
 
 TEST_F(BattlePreparation, TheCatalogueStopsAFightButStartsNoClockBeforeOne) {
   const std::string close = "UIPlantDrawings/m_btnBack";
-  Start();
+  Start({{"DungeonModel", R"({"KnowMonster":[310001]})"}});  // No introduction stops the fight.
   Enter();
   StartFight();
   Tap("UICombat/m_btnPlantDraw");

@@ -9,6 +9,7 @@
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/constants/game_const.h"
 #include "game/core/controllers/battle_ctrl.h"
+#include "game/core/game_event_id.h"
 #include "tools/playtest/driver.h"
 
 class StagedBattle {
@@ -24,6 +25,8 @@ class StagedBattle {
 
   // Sweeps the lane, and starts afresh with these plants from the left.
   void Plant(const std::vector<int>& plantIds) {
+    // The screen puts away the coins, which would fly from zombies that are gone.
+    GameEvent::Send(GameEventId::BattleWinOrLose);
     _logic->Clear();
     for (const auto& [cell, plant] : std::exchange(_plants, {})) Destroy(plant->gameObject());
     for (const auto& bullet : _logic->BulletLayer->children()) Destroy(Ref<GameObject>(bullet.get()));

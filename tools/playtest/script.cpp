@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "client/util/format.h"
+#include "tools/playtest/campaign/campaign.h"
 #include "tools/playtest/monkey.h"
 
 namespace {
@@ -39,6 +40,15 @@ void Tap(const Call& call) {
 
 void PrintScreens(const Call& call) { call.out << fmt::format("{}\n", fmt::join(Driver::Screens(), " ")); }
 
+void PlayCampaign(const Call& call) {
+  Campaign::Ambition ambition;
+  if (!call.words.empty()) ambition.levels = ParseInt(call.words[0]);
+  const auto print = [&](const Campaign::BattleReport& battle) {
+    call.out << battle.line() << '\n' << std::flush;
+  };
+  if (!Campaign::Play(call.driver, ambition, print)) Fail("the player is stuck, and gives up");
+}
+
 constexpr auto kCommands = std::to_array<Command>({
     {"wait SECONDS", 1, 1, [](const Call& call) { call.driver.Wait(ParseFloat(call.words[0])); }},
     {"until PATH [SECONDS]", 1, 2,
@@ -50,6 +60,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"screens", 0, 0, PrintScreens},
     {"shot FILE.png", 1, 1, [](const Call& call) { call.driver.Shot(call.words[0]); }},
     {"monkey COUNT", 1, 1, [](const Call& call) { RunMonkey(call.driver, ParseInt(call.words[0])); }},
+    {"campaign [LEVELS]", 0, 1, PlayCampaign},
 });
 
 std::vector<std::string> WordsOf(const std::string& line) {

@@ -15,45 +15,46 @@ local through(points) = function(x)
   // By a plant's level, 1 to 10. The prices are those of the next level.
   plant: {
     strength(level):: std.pow(1.2, level - 1),
-    gold(level):: roundTo(10, 100 * std.pow(1.55, level - 1)),
-    seeds(level):: [2, 3, 4, 6, 8, 10, 13, 16, 20, 24][level - 1],
+    gold(level):: [200, 750, 900, 1100, 1500, 2400, 3300, 4600, 6500, 9000][level - 1],
+    seeds(level):: [2, 4, 6, 8, 10, 12, 14, 16, 20, 24][level - 1],
   },
 
   // By the grade of a piece of equipment, 1 to 15.
   equipment: {
-    strength(grade):: std.pow(1.25, grade - 1),
+    strength(grade):: std.pow(1.3, grade - 1),
   },
 
   // By a level's number in the campaign, 1 to 40.
   level: {
-    // Zombie hit points that arrive per second, whatever the waves are made of. For scale: 100 sun
-    // buys about 20 damage a second at plant level 1, and a player who keeps up has plants of
-    // level 3, 5, 7 and 9 at the four bosses.
-    pressure:: through([[1, 24], [5, 58], [10, 110], [15, 240], [20, 420], [30, 1050], [40, 2450]]),
-    zombieAttack:: through([[1, 0.8], [10, 1.3], [20, 2.5], [40, 7]]),
+    // Zombie hit points that arrive per second, whatever the waves are made of. It is about what a
+    // player who keeps up can shoot down, with plants of level 3, 4, 5 and 7 at the four bosses.
+    pressure:: through([[1, 50], [5, 115], [10, 230], [15, 620], [20, 1050], [30, 2600], [40, 6000]]),
+    // Bites are mild in chapter 1, so that a wall carries even a player who has upgraded nothing.
+    zombieAttack:: through([[1, 0.45], [10, 0.45], [20, 1.6], [40, 5]]),
 
-    sun(n):: roundTo(25, 270 + 32 * n),
+    sun(n):: roundTo(25, 280 + 20 * n),
     // The share of the level's sun that may be spent for the third star.
-    thrift: 0.8,
+    thrift: 0.85,
     // Seconds after the last zombie's arrival within which a win earns the second star.
-    timeToFinish(isBig):: if isBig then 30 else 18,
+    timeToFinish(isBig):: if isBig then 38 else 24,
 
-    waves(n):: if n <= 3 then 4 else 5,
-    waveSeconds(n):: 15 + std.floor(n / 7),
-    spawnSeconds(n):: if n <= 12 then 2 else 1,
+    waves: 5,
+    waveSeconds(n):: 12 + std.floor(n / 4),
+    // A wave comes faster than it can be shot down, so that it gets to the plants.
+    spawnSeconds: 1,
     // Zombies in a wave, counted from 0, and the share of them that are the level's guests.
-    waveSize(n, wave):: (4.2 + 0.28 * n) * (0.6 + 0.2 * wave),
+    waveSize(n, wave):: (5.2 + 0.25 * n) * (0.7 + 0.15 * wave),
     guestShare(wave):: 0.1 + 0.1 * wave,
 
     killGold(n):: 3 + std.floor(n / 2),
     firstGold(n):: 120 + 30 * n,
-    firstDiamonds(hasBoss):: if hasBoss then 90 else 30,
+    firstDiamonds(hasBoss):: if hasBoss then 120 else 45,
     firstSeeds(n):: 3 + std.floor(n / 6),
     replayGold(n):: 40 + 12 * n,
     replayDiamonds: 5,
     replaySeeds(n):: 1 + std.floor(n / 8),
 
     talentGold(n):: 40 + 10 * n,
-    multiplierDiamonds(n):: roundTo(5, 20 + 2 * n),
+    multiplierDiamonds(n):: roundTo(5, 25 + n / 2),
   },
 }

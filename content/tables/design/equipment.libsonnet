@@ -24,11 +24,11 @@ local gear(slot, key, name, attack, perGrade) =
 
 local weapons = [
   // Its first grade, 11004, is the gift of level 1-3.
-  weapon(1, 'popper', 'Acorn Popper', 50, s.shot('acorn', 2.5)),
-  weapon(2, 'bell', 'Mole Bell', 50, s.quake(5)),
-  weapon(3, 'chutney', 'Hot Chutney', 40, s.lob('jar', 4) + { HitBurn: '8,3' }),
-  weapon(4, 'sprayer', 'Frost Sprayer', 36, s.shot('slush', 2.5) + { Frost: '40,30,3', FrostAddAttack: '25' }),
-  weapon(5, 'flowerpot', 'Flying Flowerpot', 46, s.lob('pot', 4) + { ProbabilityStun: '50,2,1.5,1' }),
+  weapon(1, 'popper', 'Acorn Popper', 36, s.shot('acorn', 1.5)),
+  weapon(2, 'bell', 'Mole Bell', 40, s.quake(3)),
+  weapon(3, 'chutney', 'Hot Chutney', 30, s.lob('jar', 2.5) + { HitBurn: '8,3' }),
+  weapon(4, 'sprayer', 'Frost Sprayer', 32, s.shot('slush', 1.5) + { Frost: '40,30,3', FrostAddAttack: '25' }),
+  weapon(5, 'flowerpot', 'Flying Flowerpot', 34, s.lob('pot', 2.5) + { ProbabilityStun: '50,2,1.5,1' }),
 ];
 local kinds = weapons + [
   gear(2, 'hat', 'Straw Hat', 4, { Crit: 0.025 }),

@@ -20,48 +20,48 @@ local level(crowd, guests=[], boss=null, offer=null, without=[], prize=null, eff
 
 local campaign = [
   level('tatters'),
-  level('tatters', ['dolly']),
+  level('tatters', ['dolly'], effort=0.75),
   level('tatters', ['pothead']),
-  level('tatters', ['dolly', 'tearaway']),
-  level('dolly', ['pothead', 'tatters'], prize=equipment.id('apron', 2)),
-  level('tatters', ['pothead', 'tearaway'], offer='rhubarb'),
-  level('tatters', ['barrow']),
-  level('tearaway', ['pothead', 'barrow'], effort=0.85),
-  level('tatters', ['flapper', 'pothead']),
-  level('tatters', ['barrow', 'pothead'], boss='bale', offer='rhubarb', prize=equipment.id('popper', 6)),
+  level('tatters', ['dolly', 'tearaway'], effort=0.95),
+  level('dolly', ['pothead', 'tatters'], prize=equipment.id('apron', 2), effort=0.74),
+  level('tatters', ['pothead', 'tearaway'], offer='rhubarb', effort=0.92),
+  level('tatters', ['barrow'], effort=0.88),
+  level('tearaway', ['pothead', 'barrow'], effort=0.9),
+  level('tatters', ['flapper', 'pothead'], effort=0.78),
+  level('tatters', ['barrow', 'pothead'], boss='bale', offer='rhubarb', prize=equipment.id('popper', 6), effort=0.83),
 
-  level('dolly', ['pothead', 'barrow']),
-  level('tatters', ['soggy']),
+  level('dolly', ['pothead', 'barrow'], effort=0.85),
+  level('tatters', ['soggy'], effort=0.9),
   level('flapper', ['soggy', 'tearaway'], effort=0.9),
-  level('tearaway', ['barrow', 'soggy'], effort=0.9),
-  level('tatters', ['beekeeper'], prize=equipment.id('boots', 6)),
+  level('tearaway', ['barrow', 'soggy'], effort=0.85),
+  level('tatters', ['beekeeper'], prize=equipment.id('boots', 6), effort=0.85),
   level('pothead', ['beekeeper', 'dolly'], offer='marrow'),
-  level('dolly', ['soggy', 'bale']),
-  level('flapper', ['beekeeper', 'tearaway'], effort=0.9),
+  level('dolly', ['soggy', 'bale'], effort=0.9),
+  level('flapper', ['beekeeper', 'tearaway'], effort=0.85),
   level('tatters', ['barrow', 'soggy'], without=['potato'], effort=0.8),
-  level('tatters', ['beekeeper', 'soggy', 'barrow'], boss='roller', offer='marrow', prize=equipment.id('sprayer', 7)),
+  level('tatters', ['beekeeper', 'soggy', 'barrow'], boss='roller', offer='marrow', prize=equipment.id('sprayer', 8), effort=0.9),
 
-  level('tatters', ['muffler']),
+  level('tatters', ['muffler'], effort=0.85),
   level('pothead', ['barrow', 'beekeeper']),
   level('dolly', ['muffler', 'soggy'], without=['radish'], effort=0.85),
-  level('tatters', ['tinbath', 'tearaway']),
+  level('tatters', ['tinbath', 'tearaway'], effort=0.9),
   level('soggy', ['flapper', 'tinbath'], offer='cauliflower', prize=equipment.id('hat', 8)),
-  level('tearaway', ['muffler', 'flapper'], effort=0.85),
-  level('muffler', ['dolly', 'bale'], without=['leek', 'aubergine'], effort=0.9),
-  level('barrow', ['tinbath', 'beekeeper']),
-  level('flapper', ['soggy', 'roller'], effort=0.9),
-  level('dolly', ['muffler', 'tinbath', 'beekeeper'], boss='pitcher', offer='cauliflower', prize=equipment.id('chutney', 9)),
+  level('tearaway', ['muffler', 'flapper'], effort=0.75),
+  level('muffler', ['dolly', 'bale'], without=['leek', 'aubergine'], effort=0.8),
+  level('barrow', ['tinbath', 'beekeeper'], effort=0.95),
+  level('flapper', ['soggy', 'roller'], effort=0.72),
+  level('dolly', ['muffler', 'tinbath', 'beekeeper'], boss='pitcher', offer='cauliflower', prize=equipment.id('chutney', 10), effort=0.7),
 
-  level('beekeeper', ['flapper', 'tearaway'], effort=0.85),
+  level('beekeeper', ['flapper', 'tearaway']),
   level('tatters', ['bale', 'tinbath']),
-  level('soggy', ['muffler', 'barrow'], without=['beetroot', 'onion'], effort=0.85),
-  level('dolly', ['tinbath', 'tearaway'], boss='pitcher', offer='asparagus'),
-  level('pothead', ['roller', 'beekeeper'], prize=equipment.id('apron', 10)),
+  level('soggy', ['muffler', 'barrow'], without=['beetroot', 'onion']),
+  level('dolly', ['tinbath', 'tearaway'], boss='pitcher', offer='asparagus', effort=0.9),
+  level('pothead', ['roller', 'beekeeper'], prize=equipment.id('apron', 11), effort=0.9),
   level('tearaway', ['barrow', 'bale'], without=['potato'], effort=0.7),
-  level('muffler', ['soggy', 'tinbath'], boss='roller'),
+  level('muffler', ['soggy', 'tinbath'], boss='roller', effort=0.8),
   level('barrow', ['flapper', 'pitcher'], offer='asparagus', effort=0.9),
-  level('bale', ['roller', 'tinbath']),
-  level('tatters', ['beekeeper', 'tinbath', 'muffler', 'bale'], boss='lord', offer='asparagus', prize=equipment.id('bell', 11)),
+  level('bale', ['roller', 'tinbath'], effort=0.8),
+  level('tatters', ['beekeeper', 'tinbath', 'muffler', 'bale'], boss='lord', offer='asparagus', prize=equipment.id('bell', 12), effort=0.85),
 ];
 
 local sum(numbers) = std.foldl(function(a, b) a + b, numbers, 0);
@@ -76,7 +76,7 @@ local makeWave(design, n, wave) =
   local guestPlaces = if hasGuest then size * curve.guestShare(wave) else 0;
   [group(design.crowd, size - guestPlaces)]
   + (if hasGuest then [group(design.guests[(wave - 1) % std.length(design.guests)], guestPlaces)] else [])
-  + (if design.boss != null && wave == curve.waves(n) - 1 then [group(design.boss, 0)] else []);
+  + (if design.boss != null && wave == curve.waves - 1 then [group(design.boss, 0)] else []);
 
 local copies(card, n) =
   std.min(card.copies.most, card.copies.first + std.floor(std.max(0, n - card.wonAt) / card.copies.every));
@@ -100,10 +100,10 @@ local replayReward(n) =
 
 local expand(index, design) =
   local n = index + 1;
-  local waves = [makeWave(design, n, wave) for wave in std.range(0, curve.waves(n) - 1)];
+  local waves = [makeWave(design, n, wave) for wave in std.range(0, curve.waves - 1)];
   local lastWave = waves[std.length(waves) - 1];
   local lastZombie = lastWave[std.length(lastWave) - 1].zombie;
-  local lastArrival = (curve.waves(n) - 1) * curve.waveSeconds(n) + sum([group.count for group in lastWave]) * curve.spawnSeconds(n);
+  local lastArrival = (curve.waves - 1) * curve.waveSeconds(n) + sum([group.count for group in lastWave]) * curve.spawnSeconds;
   local bulk = sum([group.count * group.zombie.bulk for wave in waves for group in wave]);
   local id = 610000 + n;
   {

@@ -6,9 +6,9 @@ local always = [talent(1, 'attack', 2, '+2%'), talent(2, 'life', 2, '+2%')];
 local inTurn = [
   talent(6, 'gold', 5, '+5%'),
   talent(3, 'crit', 10, '+1%'),
-  talent(7, 'sun', 25, '+25'),
   talent(4, 'crit_damage', 5, '+5%'),
   talent(5, 'dodge', 10, '+1%'),
+  talent(7, 'sun', 25, '+25'),
 ];
 
 {
