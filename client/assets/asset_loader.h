@@ -19,13 +19,13 @@ class AssetLoader : public Object {
   // Empty when the asset is missing or no T. A template is loaded as a GameObject.
   template <class T>
   Task<AssetPtr<T>> LoadAssetAsync(std::string name) {
-    const AssetHandle handle = co_await Load(std::move(name), &Package::LoadAsync<T>);
+    const AssetHandle handle = co_await Load(name, &Package::LoadAsync<T>);
     co_return handle.As<T>();
   }
 
   template <class T>
   Task<> LoadAssetAsync(std::string name, std::function<void(AssetPtr<T>)> callback) {
-    const AssetHandle handle = co_await Load(std::move(name), &Package::LoadAsync<T>);
+    const AssetHandle handle = co_await Load(name, &Package::LoadAsync<T>);
     if (callback) callback(handle.As<T>());
   }
 

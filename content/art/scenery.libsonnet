@@ -25,7 +25,6 @@ local bush(t=green, berries=null) =
   tone: tone,
   timber: timber,
   green: green,
-  shadow: shadow,
   dots: dots,
   flower: flower,
   leaf: leaf,

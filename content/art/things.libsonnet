@@ -33,9 +33,6 @@ local starShape = 'M-5-39q5-8 10 0l10 19 21 4q9 2 3 9L24 9l3 22q1 9-8 6L0 27l-19
          + line('M0-11v12M0 10v.1', c.red.shade, 6),
   feather: solid('M-24 26C-34-10 0-38 38-40q2 18-8 32l-13 2 7 8Q16 12 6 17l-12-1 4 7q-10 4-22 3z', c.ice) + line('M-36 40Q-14 2 20-22', width=3.5)
            + line('M-42-6h8M-36-20h14M-24-34h16', c.ice.shade),
-  hourglass: inked('M-21-32c0 20 15 24 15 32s-15 12-15 32h42C21 12 6 8 6 0s15-12 15-32z', c.ice.base)
-             + flat('M-14-17h28L1-1v15l16 16h-34l16-16V-1z', c.orange.base)
-             + solid(box(-29, -42, 58, 12, 6), c.wood, light=[0, -3]) + solid(box(-29, 30, 58, 12, 6), c.wood, light=[0, -3]),
   question: pen.cord('M-14-16c0-20 30-20 29-1C14-6 0-7 0 7M0 27v.1', c.gold.light, 11),
   packet(tone, picture):
     solid('M-32-42l8 4 8-4 8 4 8-4 8 4 8-4 8 4 8-4v78q0 6-6 6h-52q-6 0-6-6z', tone, line('M-26-29h52', tone.light, 2.5) + line('M-16 33h32', tone.light), [-4, -3])

@@ -53,12 +53,6 @@ local iconButton(name, place, icon, look='cream') =
     nodes.label('Text', places.bottom(0, 22, 124, 32), words, 22, { wrap: false }),
   ]) + clickable,
 
-  // A tab whose child `onName` is shown while it is chosen. The caller adds whatever switches it.
-  tab(name, place, words, onName='select'): nodes.image(name, { size: [220, 72] } + place, 'common/tab_off', [
-    nodes.image(onName, places.fill(), 'common/tab_on'),
-    nodes.label('Text', places.fill(14, 8), words, 28),
-  ]),
-
   // A box whose child `markName` is its tick. Add `clickable`, or a Toggle.
   checkBox(name, place, markName='select'):
     nodes.card(name, { size: [72, 72] } + place, 'cream', [nodes.icon(markName, places.at(4, 8, 72), 'tick')]),

@@ -73,11 +73,6 @@ local label(name, place, words='', size=28, fields={}) =
   redDot(name, place=places.topRight(8, 8)): image(name, { size: [36, 36], active: false } + place, 'common/red_dot'),
   selection(name, place=places.fill(-10)): image(name, { active: false } + place, 'common/select'),
 
-  // A speech bubble whose tail points down, `tailX` from the middle.
-  bubble(name, place, children=[], tailX=0): image(name, place, 'common/bubble', [
-    image('tail', places.bottom(tailX, 0, 48, 40), 'common/bubble_tail') + { components+: { LayoutIgnore: {} } },
-  ] + children),
-
   // Leave `figure` ('plant_radish') out when code sets it. A plant's feet are 55 below its place.
   figure(name, place, figure=null, animation='idle'): make(name, [0, 0], place, {
     SkeletonView: if figure == null then {} else { figure: figure + '_SkeletonData', animation: animation },

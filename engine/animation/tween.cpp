@@ -40,7 +40,7 @@ Tween Tween::With(const Change& change) const {
   const auto state = _state.lock();
   if (!state || !state->active()) return *this;
   auto* tween = dynamic_cast<Kind*>(state.get());
-  if (!tween) Fail("only a tween of one value can be relative or reversed");
+  if (!tween) Fail("only a tween of one value can be relative");
   change(*tween);
   return *this;
 }
@@ -63,10 +63,6 @@ Tween Tween::SetDelay(float seconds) const {
 
 Tween Tween::SetRelative() const {
   return With<ValueTween>([](ValueTween& tween) { tween.relative = true; });
-}
-
-Tween Tween::From() const {
-  return With<ValueTween>([](ValueTween& tween) { tween.Reverse(); });
 }
 
 Tween Tween::OnComplete(Action onComplete) const {
@@ -95,12 +91,7 @@ Until Tween::operator co_await() const {
 }
 
 TweenSequence TweenSequence::Append(const Tween& tween) const {
-  With<SequenceTween>([](SequenceTween& sequence) { sequence.lastAppendTime = sequence.timing.duration; });
-  return Join(tween);
-}
-
-TweenSequence TweenSequence::Join(const Tween& tween) const {
-  With<SequenceTween>([&](SequenceTween& sequence) { Insert(sequence.lastAppendTime, tween); });
+  With<SequenceTween>([&](SequenceTween& sequence) { Insert(sequence.timing.duration, tween); });
   return *this;
 }
 
@@ -112,16 +103,7 @@ TweenSequence TweenSequence::Insert(float atSeconds, const Tween& tween) const {
 }
 
 TweenSequence TweenSequence::AppendInterval(float seconds) const {
-  With<SequenceTween>([&](SequenceTween& sequence) {
-    sequence.lastAppendTime = sequence.timing.duration;
-    sequence.timing.duration += seconds;
-  });
-  return *this;
-}
-
-TweenSequence TweenSequence::AppendCallback(Action callback) const {
-  With<SequenceTween>(
-      [&](SequenceTween& sequence) { Append(Callback(sequence.owner, std::move(callback))); });
+  With<SequenceTween>([&](SequenceTween& sequence) { sequence.timing.duration += seconds; });
   return *this;
 }
 

@@ -29,8 +29,6 @@ class Tween {
   Tween SetDelay(float seconds) const;
   // The given value is an offset from the start value.
   Tween SetRelative() const;
-  // Jumps to the given value at once and tweens back to the present one. Comes after any SetRelative.
-  Tween From() const;
   // Not called for a tween that is killed or whose owner goes.
   Tween OnComplete(Action onComplete) const;
 
@@ -58,18 +56,15 @@ class TweenSequence : public Tween {
   using Tween::Tween;
 
   TweenSequence Append(const Tween& tween) const;
-  // Starts together with what was appended last.
-  TweenSequence Join(const Tween& tween) const;
   TweenSequence Insert(float atSeconds, const Tween& tween) const;
   TweenSequence AppendInterval(float seconds) const;
-  TweenSequence AppendCallback(Action callback) const;
   TweenSequence InsertCallback(float atSeconds, Action callback) const;
 };
 
 // A value that a tween can drive. A plain number uses x alone.
 struct TweenTarget {
   // Tweens with one owner and one channel other than None drive the same value.
-  enum class Channel { None, Position, Scale, Rotation, Opacity, ColorAlpha };
+  enum class Channel { None, Position, Scale, Rotation, Opacity };
 
   static TweenTarget Scale(Ref<GameObject> object);
   static TweenTarget Rotation(Ref<GameObject> object);

@@ -19,12 +19,6 @@ void ValueTween::Rewind() {
   _begun = false;
 }
 
-void ValueTween::Reverse() {
-  ReadStart();
-  std::swap(*_start, end);
-  target.set(*_start);
-}
-
 void ValueTween::Show(double time) {
   if (!std::exchange(_begun, true)) {
     ReadStart();

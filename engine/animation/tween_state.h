@@ -34,7 +34,6 @@ struct ValueTween final : TweenState {
       : TweenState(owner), target(std::move(target)), end(end) {}
 
   void Rewind() override;
-  void Reverse();
 
   TweenTarget target;
   Vec2 end;
@@ -57,8 +56,6 @@ struct SequenceTween final : TweenState {
 
   void Insert(float time, std::shared_ptr<TweenState> tween);
   void Rewind() override;
-
-  float lastAppendTime = 0;
 
  private:
   struct Step {

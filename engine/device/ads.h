@@ -83,7 +83,6 @@ class LocalAdNetwork : public AdNetwork {
   static constexpr float kAdSeconds = 3;
 
   void SetMode(Mode mode) { _mode = mode; }
-  Mode mode() const { return _mode; }
 
   bool showing() const { return _shown.has_value(); }
   bool showingRewarded() const { return _shown && _shown->format == AdFormat::Rewarded; }

@@ -14,7 +14,6 @@ using Json = nlohmann::ordered_json;
 
 struct Service {
   App app{"local"};
-  DependencyStatus status = DependencyStatus::Available;
   std::vector<std::function<void(DependencyStatus)>> waiting;
 };
 
@@ -43,11 +42,10 @@ void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) {
   RunLocal<Service>().waiting.push_back(std::move(answer));
 }
 
-void SetDependencyStatus(DependencyStatus status) { RunLocal<Service>().status = status; }
-
 void Deliver() {
   auto& service = RunLocal<Service>();
-  for (const auto& answer : std::exchange(service.waiting, {})) Guarded([&] { answer(service.status); });
+  for (const auto& answer : std::exchange(service.waiting, {}))
+    Guarded([&] { answer(DependencyStatus::Available); });
 }
 
 const App& DefaultApp() { return RunLocal<Service>().app; }

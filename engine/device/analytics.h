@@ -25,10 +25,8 @@ struct Parameter {
   std::variant<std::string, int64_t, double> value;
 };
 
-// The answer comes with the next Deliver.
+// The answer comes with the next Deliver. The stand-in is always available.
 void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer);
-// What the stand-in answers; Available unless set.
-void SetDependencyStatus(DependencyStatus status);
 void Deliver();
 
 const App& DefaultApp();

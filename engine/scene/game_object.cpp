@@ -163,12 +163,6 @@ void GameObject::SetPivot(Vec2 pivot) {
   SetLocalPosition(position);
 }
 
-void GameObject::SetAnchors(Vec2 min, Vec2 max) {
-  _placement.anchorMin = min;
-  _placement.anchorMax = max;
-  RefreshRect();
-}
-
 void GameObject::SetSize(Vec2 size) {
   const Vec2 parentSize = _parent ? _parent->_size : Vec2(0);
   _placement.sizeDelta = size - parentSize * (_placement.anchorMax - _placement.anchorMin);

@@ -95,7 +95,6 @@ class GameObject final : public Object {
   Vec2 pivot() const { return _placement.pivot; }
   // The origin stays where it is, so the rectangle moves.
   void SetPivot(Vec2 pivot);
-  void SetAnchors(Vec2 min, Vec2 max);
   Vec2 size() const { return _size; }
   void SetSize(Vec2 size);
   // In the object's own space.

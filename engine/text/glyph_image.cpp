@@ -32,7 +32,7 @@ struct Pen {
     const int right = towards(1, 0);
     for (int dy = -towards(0, -1), down = towards(0, 1); dy <= down; ++dy) {
       uint8_t* row = &grown.coverage[(y + reach + dy) * grown.width + x + reach];
-      const int* rowDepths = &depths[std::abs(dy) * (reach + 1)];
+      const int* rowDepths = &depths[static_cast<size_t>(std::abs(dy)) * (reach + 1)];
       for (int dx = -left; dx <= right; ++dx) {
         row[dx] = std::clamp<int>(rowDepths[std::abs(dx)] + covered, row[dx], kFull);
       }

@@ -31,7 +31,6 @@ class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution() const { return _referenceResolution; }
   // At 0 the window shows the reference width, at 1 the reference height.
-  float matchWidthOrHeight() const { return _matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match);
 
   float PixelsPerUnit(Vec2 windowSize) const;

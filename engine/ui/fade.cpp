@@ -2,19 +2,11 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 
 namespace Tweens {
 
 Tween Fade(Ref<GameObject> object, float toAlpha, float seconds) {
   return To(object, Opacity(object), Vec2(toAlpha), seconds);
-}
-
-Tween Fade(Ref<Graphic> graphic, float toAlpha, float seconds) {
-  return To(graphic->gameObject(),
-            {TweenTarget::Channel::ColorAlpha, [graphic] { return Vec2(graphic->color.a); },
-             [graphic](Vec2 alpha) { graphic->color.a = alpha.x; }},
-            Vec2(toAlpha), seconds);
 }
 
 TweenTarget Opacity(Ref<GameObject> object) {

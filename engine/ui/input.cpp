@@ -47,7 +47,7 @@ class InputRouter {
     while (!_queue.empty()) {
       const Queued next = _queue.front();
       _queue.pop_front();
-      std::visit([this](const auto& event) { Handle(event); }, next);
+      std::visit([this](const auto& event) { this->Handle(event); }, next);
     }
   }
 

@@ -42,11 +42,6 @@ void Text::SetTerm(std::string term) {
   Invalidate();
 }
 
-void Text::SetFontSize(float size) {
-  _style.fontSize = size;
-  Invalidate();
-}
-
 void Text::Invalidate() {
   _languageRevision = -1;
   object().Touch();

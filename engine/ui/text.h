@@ -14,11 +14,9 @@ class Text : public Graphic {
   const std::string& text() const;
   // Ends the following of a term.
   void SetText(std::string text);
-  const std::string& term() const { return _term; }
   void SetTerm(std::string term);
 
   float fontSize() const { return _style.fontSize; }
-  void SetFontSize(float size);
   Color outlineColor() const { return _style.outlineColor; }
   void SetOutlineColor(Color outline) { _style.outlineColor = outline; }
 

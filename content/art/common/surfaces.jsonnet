@@ -31,7 +31,6 @@ local well(base, shade) = pen.sliced(64, 64, [22, 24, 22, 22], pen.shaded(box(0,
 local card(tone) = pen.sliced(80, 80, [32, 24, 24, 28], solid(box(2, 2, 76, 76, 16), tone, line('M10 19q1-8 9-9h7', tone.light, 3.5), [0, -8]));
 local pill(tone) = pen.sliced(64, 48, [24, 23, 24, 23], solid(box(2, 2, 60, 44, 22), tone, '', [0, -6]));
 local fill(tone) = pen.sliced(48, 24, [12, 11, 12, 11], pen.shaded(box(0, 0, 48, 24, 12), tone, line('M10 6h28', tone.light, 3.5), [0, -5]));
-local tab(tone) = pen.sliced(96, 72, [36, 30, 30, 16], solid('M2 70V26Q2 2 26 2h44q24 0 24 24v44z', tone, line('M11 24q1-12 14-13h5', tone.light), [0, -6]));
 
 local ribbon(tone) =
   local tail = solid('M-78-20h-58l16 31-16 31h66z', { base: tone.shade, shade: tone.shade }) + inked('M-100 26l30 16V26z', c.plum.shade);
@@ -63,12 +62,9 @@ local colours = { green: c.leaf, gold: c.gold, berry: c.berry, blue: c.blue };
   card_plum: card(c.plum),
   pill_plum: pill(c.plum),
   pill_cream: pill(c.cream),
-  tab_on: tab(c.gold),
-  tab_off: tab(c.plum),
   bar_back: pen.sliced(64, 36, [18, 17, 18, 17], solid(box(2, 2, 60, 32, 16), c.plum, '', [0, 6])),
 
   // White, to be tinted.
-  white: pen.sliced(8, 8, [2, 2, 2, 2], flat(pen.rect(0, 0, 8, 8), '#fff')),
   rounded: pen.sliced(48, 48, [18, 18, 18, 18], flat(box(0, 0, 48, 48, 16), '#fff')),
   circle: pen.icon(flat(pen.disc(0, 0, 47), '#fff')),
   glow: pen.centred(256, 256, pen.halo(pen.disc(0, 0, 128), [[0, '#fff'], [0.45, '#fff', 0.5], [0.8, '#fff', 0.1], [1, '#fff', 0]]), pen.soft),

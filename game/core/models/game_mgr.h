@@ -57,7 +57,7 @@ class GameMgr : public Singleton<GameMgr> {
 // A model of the running game: fails before GameMgr::Init.
 template <class Model>
 Model& ModelOf() {
-  Model* model = GameMgr::GetModel<Model>();
+  auto* model = GameMgr::GetModel<Model>();
   if (!model) [[unlikely]] {
     Fail("{} has not been loaded", Model::kName);
   }

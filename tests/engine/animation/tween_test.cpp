@@ -47,15 +47,12 @@ TEST_F(TweenTest, EasesOutEndsExactlyAndCompletesOnceEvenWhileInactive) {
   EXPECT_THAT(notes, ElementsAre("done"));
 }
 
-TEST_F(TweenTest, ReadsItsStartAfterItsDelayButFromJumpsAtOnce) {
+TEST_F(TweenTest, ReadsItsStartAfterItsDelay) {
   Tweens::LocalMove(object, {24, 0}, 0.2F).SetRelative().SetDelay(0.5F);
-  Tweens::Scale(object, 2, 0.5F).From();
-  EXPECT_EQ(object->localScale(), Vec2(2));
   world.Run(0.25);
   object->SetLocalPosition({100, 0});
   world.Run(0.5);
   EXPECT_EQ(x(), 124);
-  EXPECT_EQ(object->localScale(), Vec2(1));
 }
 
 TEST_F(TweenTest, YoyoCountsEachWayAsALoop) {
@@ -110,10 +107,10 @@ TEST_F(TweenTest, WalksAPathThroughItsPointsAtAnEvenPace) {
 TEST_F(TweenTest, ASequenceStartsEachStepFromWhereTheLastEnded) {
   Tweens::Sequence(object)
       .Append(Tweens::LocalMove(object, {100, 0}, 0.2F))
-      .Join(Tweens::Scale(object, 2, 0.1F).OnComplete(Note("joined")))
+      .Insert(0, Tweens::Scale(object, 2, 0.1F).OnComplete(Note("joined")))
       .AppendInterval(0.2F)
       .Append(Tweens::LocalMove(object, {0, 0}, 0.2F).SetEase(Ease::Linear))
-      .AppendCallback(Note("appended"))
+      .InsertCallback(0.6F, Note("last"))
       .InsertCallback(0.15F, Note("inserted"))
       .OnComplete(Note("done"));
   world.Run(0.5);
@@ -121,13 +118,13 @@ TEST_F(TweenTest, ASequenceStartsEachStepFromWhereTheLastEnded) {
   EXPECT_THAT(notes, ElementsAre("joined", "inserted"));
   world.Run(0.1);
   EXPECT_EQ(x(), 0);
-  EXPECT_THAT(notes, ElementsAre("joined", "inserted", "appended", "done"));
+  EXPECT_THAT(notes, ElementsAre("joined", "inserted", "last", "done"));
 }
 
 TEST_F(TweenTest, ALongFrameSkipsNoStepOfALoopingSequence) {
   Tweens::Sequence(object)
       .Append(Tweens::LocalMove(object, {7, 0}, 0.01F))
-      .AppendCallback(Note("pass"))
+      .InsertCallback(0.01F, Note("pass"))
       .SetLoops(3);
   world.Step(0.05F);
   EXPECT_EQ(x(), 7);
@@ -136,8 +133,8 @@ TEST_F(TweenTest, ALongFrameSkipsNoStepOfALoopingSequence) {
 
 TEST_F(TweenTest, MayBeKilledOrLoseItsOwnerInItsOwnCallback) {
   Tweens::Sequence(object)
-      .AppendCallback([&] { Tweens::Kill(object); })
-      .AppendCallback(Note("after the kill"));
+      .InsertCallback(0, [&] { Tweens::Kill(object); })
+      .InsertCallback(0, Note("after the kill"));
   world.Step();
   const Tween tween =
       Tweens::Value(object, 0, 1, 0.1F, [&](float) { Destroy(object); }).OnComplete(Note("after the end"));

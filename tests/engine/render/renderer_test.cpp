@@ -82,9 +82,9 @@ TEST_F(RendererTest, APictureStandsUprightInTheCapture) {
 TEST_F(RendererTest, FineDetailAveragesOutWhenDrawnSmall) {
   constexpr int kLarge = 4 * kSide;
   const Texture dots(kLarge, kLarge, [] {
-    Pixels pixels(4 * kLarge * kLarge);
+    Pixels pixels(size_t{4} * kLarge * kLarge);
     for (int y = 0; y < kLarge / 2; y += 4) {
-      for (int x = 0; x < kLarge; x += 4) std::fill_n(&pixels[4 * (y * kLarge + x)], 4, 240);
+      for (int x = 0; x < kLarge; x += 4) std::fill_n(&pixels[size_t{4} * (y * kLarge + x)], 4, 240);
     }
     return pixels;
   });

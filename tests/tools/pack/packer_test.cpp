@@ -18,14 +18,16 @@ class PackerTest : public PackingTest {
                                                             term, chinese));
   }
 
-  auto CacheEntries() const { return std::distance(std::filesystem::directory_iterator(content.cache()), {}); }
+  auto CacheEntries() const {
+    return std::distance(std::filesystem::directory_iterator(content.cache()), {});
+  }
 };
 
 // `offset` is in pixels from the point `uv` of the sprite's page.
 Rgba PixelAt(const Sprite& sprite, Vec2 uv, Vec2 offset) {
   const glm::ivec2 at = uv * sprite.texture->size() + offset;
   const Pixels pixels = sprite.texture->Decode();
-  const size_t first = (at.y * sprite.texture->width() + at.x) * 4;
+  const size_t first = size_t{4} * (at.y * sprite.texture->width() + at.x);
   return {pixels.at(first), pixels.at(first + 1), pixels.at(first + 2), pixels.at(first + 3)};
 }
 
@@ -126,13 +128,15 @@ TEST_F(PackerTest, ReportsEveryFaultWithItsFileAndPacksTheRest) {
   EXPECT_THAT(
       content.Pack(),
       UnorderedElementsAre(
-          Mentions("tables/Broken.jsonnet", "nowhere.libsonnet"), Mentions("art/ui/dot.svg", "art/ui/more/dot.svg"),
-          Mentions("art/ui/cut.svg"), Mentions("art/ui/sliced.svg", "data-slice"),
-          Mentions("text/short.jsonnet", "Hello", "Chinese"), Mentions("text/first", "text/second", "Win"),
-          Mentions("screens/Names.jsonnet", "ui/ghost"), Mentions("screens/Names.jsonnet", "Unsaid"),
-          Mentions("screens/Names.jsonnet", "lost"), Mentions("screens/Names.jsonnet", "hush"),
-          Mentions("screens/Gadget.jsonnet", "knob", "component Gadget"), Mentions("screens/Field.jsonnet", "colour"),
-          Mentions("prefabs/loop.jsonnet", "itself"), Mentions("screens/Part.jsonnet", "prefabs/Part.jsonnet")));
+          Mentions("tables/Broken.jsonnet", "nowhere.libsonnet"),
+          Mentions("art/ui/dot.svg", "art/ui/more/dot.svg"), Mentions("art/ui/cut.svg"),
+          Mentions("art/ui/sliced.svg", "data-slice"), Mentions("text/short.jsonnet", "Hello", "Chinese"),
+          Mentions("text/first", "text/second", "Win"), Mentions("screens/Names.jsonnet", "ui/ghost"),
+          Mentions("screens/Names.jsonnet", "Unsaid"), Mentions("screens/Names.jsonnet", "lost"),
+          Mentions("screens/Names.jsonnet", "hush"),
+          Mentions("screens/Gadget.jsonnet", "knob", "component Gadget"),
+          Mentions("screens/Field.jsonnet", "colour"), Mentions("prefabs/loop.jsonnet", "itself"),
+          Mentions("screens/Part.jsonnet", "prefabs/Part.jsonnet")));
   Open(content.parameters());
   EXPECT_EQ(TextOf("Sound"), "1");
 }
