@@ -1,5 +1,6 @@
 #include "client/assets/asset_loader.h"
 #include "client/audio/audio_mgr.h"
+#include "client/events/game_event.h"
 #include "client/startup/client_proxy.h"
 #include "client/widgets/scene_util.h"
 #include "engine/assets/audio_source.h"
@@ -38,6 +39,20 @@ TEST_F(StartUpTest, EntersTheGameLogicWithTheScrambledPackageUp) {
   EXPECT_THAT(Trace::Take(), ElementsAre(HasSubstr("radish")));
   EXPECT_THAT(Logged(), ElementsAre("load text asset Paths failed "));
   EXPECT_TRUE(AudioMgr::IsValid());
+}
+
+TEST_F(StartUpTest, TheFacadeIsCalledByAnEventOfExactlyItsArgumentTypes) {
+  CodeModule& module = CodeModule::Load("hot_fix");
+  module.AddMethod("HotFix.HotFacade", "Enter", [](const Arguments&) {});
+  module.AddMethod("HotFix.HotFacade", "Water",
+                   [](const Arguments& args) { Trace::Add(Format("water {0}", args.Get<int>(0))); });
+  world.Run(0.1);
+  const int call = StringId::StringToHash("CallHotFacadeMethod");
+  GameEvent::Send(call, std::string("Water"), Arguments::Of(2));
+  GameEvent::Send(call, std::string("Water"));
+  GameEvent::Send(call, std::string("Water"), 3);
+  GameEvent::Send(call, std::string("Weed"), Arguments::Of(4));
+  EXPECT_THAT(Trace::Take(), ElementsAre("water 2"));
 }
 
 TEST_F(StartUpTest, GoesNoFurtherWithoutTheModule) {
