@@ -33,7 +33,7 @@ extern const int ShowMask;
 extern const int MonsterDead;
 // int levelId, std::vector<int> stars: the level's flags as now stored.
 extern const int DungeonStarChange;
-// None. The frontier has moved; the stars follow with DungeonStarChange.
+// None. A win has been recorded and the frontier may have moved; the stars follow with DungeonStarChange.
 extern const int CurrentLevelChange;
 // int slot, from 0.
 extern const int EquipWear;

@@ -9,10 +9,8 @@ namespace Assets::mgr::ctrl {
 void DungeonCtrl::Init() { _dungeonModel = &ModelOf<DungeonModel>(); }
 
 void DungeonCtrl::RequestUpdateDungeonStar(int id, const IntList& stars) {
-  if (id == _dungeonModel->CurrentId) {
-    ++_dungeonModel->CurrentId;
-    GameEvent::Send(GameEventId::CurrentLevelChange);
-  }
+  if (id == _dungeonModel->CurrentId) ++_dungeonModel->CurrentId;
+  GameEvent::Send(GameEventId::CurrentLevelChange);
   IntList& earned = _dungeonModel->StarMap[id];
   earned.resize(std::max(earned.size(), stars.size()));
   for (size_t star = 0; star < stars.size(); ++star) {

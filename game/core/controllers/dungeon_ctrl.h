@@ -11,7 +11,8 @@ class DungeonCtrl : public Singleton<DungeonCtrl> {
  public:
   void Init();
 
-  // A win of the frontier level opens the next. A star once earned is never lost.
+  // A win of the frontier level opens the next; every win announces the frontier, then the level's stars. A
+  // star once earned is never lost.
   void RequestUpdateDungeonStar(int id, const IntList& stars);
   bool IsFirstGainReward(int levelId) const;
   void RequestAddGainRewardCount(int levelId) { ++_dungeonModel->RewardCount[levelId]; }

@@ -218,7 +218,7 @@ TEST_F(Levels, AReplayAddsStarsButOpensNothing) {
   levels.RequestUpdateDungeonStar(kFirstLevel, {1, 0, 1});
   levels.RequestUpdateDungeonStar(kFirstLevel, {0, 1, 0});
   EXPECT_EQ(GameHelper::GetCurrentDungeonId(), kFirstLevel + 1);
-  EXPECT_THAT(advanced.Take(), SizeIs(1));
+  EXPECT_THAT(advanced.Take(), SizeIs(2)) << "the map looks again after every win";
   EXPECT_THAT(stars.Take(), ElementsAre(FieldsAre(kFirstLevel, IntList{1, 0, 1}),
                                         FieldsAre(kFirstLevel, IntList{1, 1, 1})));
 

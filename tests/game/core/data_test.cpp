@@ -1,5 +1,10 @@
+#include <clocale>
+#include <locale>
+
+#include "engine/device/preferences.h"
 #include "engine/text/localization.h"
 #include "game/core/data/fields.h"
+#include "game/core/models/local_data_helper.h"
 #include "game/core/texts/color_const.h"
 #include "game/core/texts/string_constant.h"
 #include "tests/game/core/core_test.h"
@@ -84,6 +89,55 @@ TEST_F(ConfigTables, ABadCellIsNamedAndNothingIsStored) {
   EXPECT_THAT(store,
               testing::ThrowsMessage<std::exception>(HasSubstr("Drop cannot be read: row 1: member Weight")));
   EXPECT_EQ(GameDataMgr::Instance().FindTable("Drop"), nullptr);
+}
+
+// Numbers as a German phone writes them: 1.234,5.
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+class UnderACommaLocale : public GameFixture {
+ protected:
+  UnderACommaLocale()
+      : _previous(std::locale::global(std::locale(std::locale::classic(), new CommaDecimals))) {
+    // The C functions follow the system's locale as well, where it has one of these.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+      if (std::setlocale(LC_NUMERIC, name)) break;
+    }
+  }
+  ~UnderACommaLocale() override {
+    std::setlocale(LC_NUMERIC, "C");
+    std::locale::global(_previous);
+  }
+
+ private:
+  std::locale _previous;
+};
+
+TEST_F(UnderACommaLocale, NumbersAreWrittenAndReadAsEverywhereElse) {
+  Start({{"SkillLevelCfg", R"([{"id": 1, "LaunchInterval": 1.5, "Frost": "30,20,2.5"}])"}});
+  const auto& skill = GameDataMgr::Require<SkillLevelCfg>(1);
+  EXPECT_EQ(skill.LaunchInterval, 1.5F);
+  EXPECT_EQ(Fields(skill.Frost).Float(2), 2.5F);
+
+  BattleModel battle;
+  battle.RemainSun = 1234567;
+  battle.GoldAddSpeed = 2.5F;
+  const std::string json = battle.ToJson();
+  EXPECT_THAT(json, HasSubstr(R"("RemainSun":1234567,"UsedSun":0,"GoldAddSpeed":2.5,)"));
+  BattleModel read;
+  read.ApplyJson(json);
+  EXPECT_EQ(read.RemainSun, 1234567);
+  EXPECT_EQ(read.GoldAddSpeed, 2.5F);
+
+  LocalDataHelper::PutData("count", 1234567);
+  EXPECT_EQ(Preferences::GetString("count"), "1234567");
+  EXPECT_EQ(LocalDataHelper::GetData<int>("count"), 1234567);
+  EXPECT_EQ(Format("{0} {1} {2}", 1234567, 0.25F, int64_t{5'000'000'000}), "1234567 0.25 5000000000");
+  EXPECT_EQ(TryParseFloat("0.25"), 0.25F);
+  EXPECT_THAT(RoleModel().BornDate, testing::MatchesRegex("[0-9-]{10}T[0-9:]{8}\\.[0-9]{7}[+-][0-9:]{5}"));
 }
 
 }  // namespace
