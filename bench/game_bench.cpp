@@ -12,6 +12,7 @@
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/constants/game_const.h"
 #include "game/core/models/game_mgr.h"
+#include "tests/support/temp_folder.h"
 #include "tools/playtest/campaign/campaign.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/navigation.h"
@@ -47,8 +48,9 @@ void PlayCampaign(
 
 // It also opens a GL context, draws, and encodes a picture, so a player waits less.
 void StartToHome(benchmark::State& state) {
-  const std::string command =
-      fmt::format("printf 'until UIGuide\\ntap 0 0\\nshot /dev/null' | '{}' -", PLAYTEST_PROGRAM);
+  const TempFolder shots;
+  const std::string command = fmt::format("printf 'until UIGuide\\ntap 0 0\\nshot {}' | '{}' -",
+                                          shots / "home.png", PLAYTEST_PROGRAM);
   for ([[maybe_unused]] auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("playtest failed");
   }

@@ -19,6 +19,11 @@ std::string Files::Read(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
   std::error_code error;
+  // The new file takes the old one's place, which for a device or a pipe would put a plain file there.
+  if (const auto kind = fs::symlink_status(path, error).type();
+      kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+    Fail("cannot write {}: it is not a plain file", path);
+  }
   fs::create_directories(fs::path(path).parent_path(), error);
   const std::string draft = fmt::format("{}.{}.part", path, gettid());
   std::ofstream file(draft, std::ios::binary);

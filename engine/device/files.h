@@ -9,7 +9,8 @@
 namespace Files {
 
 std::string Read(const std::string& path);
-// Makes the folders on the way. A reader sees the old file or the new one, never a part of either.
+// Makes the folders on the way. A reader sees the old file or the new one, never a part of either. Only a
+// plain file is replaced.
 void Write(const std::string& path, std::string_view bytes);
 // Nothing when there is no such file.
 std::optional<int64_t> Size(const std::string& path);
