@@ -125,10 +125,17 @@ TEST_F(Damage, FrostSlowsUntilItWearsOff) {
 }
 
 TEST_F(Damage, ABurnStacksTicksAndGoesOutWithItsUnit) {
-  Duel({kWall, R"("HitBurn": "20,3")"}, {kZombie, R"("AttributeDerate": "2,50")"});
+  Prepare(
+      {.plants = {{kWall, R"("HitBurn": "20,3")"}}, .zombies = {{kZombie, R"("AttributeDerate": "2,50")"}}});
+  plant = Place(0, kWall);
+  const Ref<ItemPlant> other = Place(1, kWall);
+  Fight();
+  zombie = Spawn(500);
   for (int hit = 0; hit < 4; ++hit) Hit(plant, zombie);
+  Hit(other, zombie);
   Run(2.1);
-  EXPECT_EQ(Lost(zombie), 400 + 2 * 30);
+  // Each plant's burn ticks by itself: three stacks of 20 % and one, halved.
+  EXPECT_EQ(Lost(zombie), 500 + 2 * (30 + 10));
   EXPECT_TRUE(Shows(zombie, "burn"));
   zombie->CurrentHp = 1;
   Run(1);

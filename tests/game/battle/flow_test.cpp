@@ -81,11 +81,14 @@ TEST_F(BattleFlow, AWaveWithNobodyInItDoesNotHoldUpTheWin) {
 TEST_F(BattleFlow, APendingWinSurvivesNeitherALossNorClear) {
   for (const auto leave : {&BattleLogic::BattleLose, &BattleLogic::Clear}) {
     PrepareWaves(R"("LevelConfiguration": [2], "MonsterInterval": 1)");
+    EventLog<> ends(GameEventId::BattleEnd);
     Fight();
     Run(1.2);
     KillAll();
     Run(0.8);
     std::invoke(leave, *logic);
+    Run(1);  // Past the moment the win was due.
+    EXPECT_THAT(ends.Take(), SizeIs(leave == &BattleLogic::BattleLose ? 1 : 0));
     logic->Clear();
     Fight();
     Run(1.5);
