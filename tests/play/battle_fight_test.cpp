@@ -40,6 +40,13 @@ TEST_F(BattleFight, AWinIsRatedCollectedAndKeptAndOpensTheNextLevel) {
   Restart();
   EXPECT_EQ(Gold(), expected);
   EXPECT_EQ(Dungeon().StarMap.at(kFirstLevel), (IntList{1, 1, 1}));
+  const auto node = [](int slot, const std::string& child) {
+    return fmt::format(
+        "UIHome/level_list/Content/item_level_map(Clone)/item_level_item(Clone)[{}]/zw_zjm_gk/{}", slot,
+        child);
+  };
+  for (const auto& star : Driver::Find(node(0, "m_gListStar"))->children()) EXPECT_TRUE(star->activeSelf());
+  EXPECT_TRUE(Driver::IsVisible(node(1, "m_goSelect")));
   Enter(1);
   EXPECT_EQ(Battle().LevelId, kFirstLevel + 1);
 }
@@ -185,7 +192,9 @@ TEST_F(BattleFight, AKillWithNoDropMakesNoToken) {
   const_cast<LevelCfg&>(Level()).BattleDrop = fmt::format("{},10,0", int{PropsId::Gold});
   Enter();
   PlantAndFight();
-  FightUntil([] { return Driver::Find(kBoard + "zombieLayer")->parent()->GetComponent<BattleLogic>()->GetDeadCount() > 0; });
+  FightUntil([] {
+    return Driver::Find(kBoard + "zombieLayer")->parent()->GetComponent<BattleLogic>()->GetDeadCount() > 0;
+  });
   EXPECT_EQ(Tokens(), 0);
 }
 
