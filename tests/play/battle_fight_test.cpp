@@ -1,4 +1,6 @@
+#include "client/audio/audio_mgr.h"
 #include "client/windows/ui_manager.h"
+#include "engine/assets/audio_source.h"
 #include "game/battle/battle_logic.h"
 #include "game/core/rules/game_helper.h"
 #include "game/core/screens.h"
@@ -15,6 +17,10 @@ class BattleFight : public BattlePlayTest {
   }
   static int Count(const std::string& parent) { return Driver::Find(parent)->childCount(); }
   static int Tokens() { return Count("UICombat/battle/m_goGoldLayer"); }
+  static bool Plays(const std::string& music) {
+    const Ref<GameObject> track = AudioMgr::Instance().object().Find("sound_" + music);
+    return track && track->GetComponent<AudioSource>()->playing();
+  }
 
   void Win(int stop = 0) {
     Enter(stop);
@@ -55,7 +61,9 @@ TEST_F(BattleFight, LaterBattlesOfARunGoLikeTheFirst) {
   StartStrong();
   for (int stop = 0; stop < 3; ++stop) {
     Win(stop);
+    EXPECT_TRUE(Plays("bgm_battle") && !Plays("bgm_main"));
     Tap(kWin + "/m_btnGet");
+    EXPECT_TRUE(Plays("bgm_main") && !Plays("bgm_battle")) << "home brings its music back";
     EXPECT_EQ(Dungeon().CurrentId, kFirstLevel + stop + 1);
     EXPECT_EQ(Dungeon().StarMap.at(kFirstLevel + stop), (IntList{1, 1, 1}));
     EXPECT_EQ(Count(kBoard + "zombieLayer/zombieLine") + Count(kBoard + "bulletLayer/m_goBulletLayer") +
