@@ -103,7 +103,7 @@ TEST_F(BattleFight, TheVideoDoublesTheRewardsOnceAndOnlyWhileTheyAreOnShow) {
   EXPECT_EQ(Gold(), gold);
   Ads::Local().SetMode(LocalAdNetwork::Mode::Watch);
   Tap(kWin + "/m_btnDouble");
-  EXPECT_EQ(Gold(), gold + 2 * GoldIn(Level().FirstReward));
+  EXPECT_EQ(Gold(), gold + int64_t{2} * GoldIn(Level().FirstReward));
 
   Win();
   gold = Gold();
@@ -191,7 +191,7 @@ TEST_F(BattleFight, ATokenPaysOnceWhenTappedAndWithTheBoostWhenLeft) {
   play().Tap("UICombat/m_btnBack");
   ASSERT_TRUE(token) << "it is still on its way to the counter";
   Await(kLoss);
-  EXPECT_EQ(Gold(), gold + drop + left * 2 * drop);
+  EXPECT_EQ(Gold(), gold + drop + int64_t{left} * 2 * drop);
   EXPECT_EQ(Tokens(), 0);
 }
 
