@@ -19,11 +19,6 @@ ui.node('item_level_item', ui.sized(160, 250), [
       ui.node('pointer', ui.at(), [ui.icon('arrow', ui.at(0, 34, 68), 'arrow_down') + ui.bob(16, 0.45)]),
     ]) + ui.hidden,
     ui.figure('m_skeletonZombie', ui.at(0, -18)) + { scale: 0.62 } + ui.hidden,
-    // The haze lifts the zombie's shadow, so that its shape can still be told.
-    ui.node('m_goLock', ui.at(), [
-      ui.glow('haze', ui.at(0, 60, 200, 300), '#fff4e444'),
-      ui.icon('lock', ui.at(56, -38, 46), 'lock'),
-    ]) + ui.hidden,
     ui.label('m_textLevel', ui.at(0, -42, 92, 36), '', 28, { wrap: false }),
     ui.node('sockets', starsPlace, stars('star_empty')),
     ui.fixedList('m_gListStar', starsPlace, [star + ui.hidden for star in stars('star')]),

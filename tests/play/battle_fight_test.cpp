@@ -1,4 +1,6 @@
+#include "client/audio/audio_mgr.h"
 #include "client/windows/ui_manager.h"
+#include "engine/assets/audio_source.h"
 #include "game/battle/battle_logic.h"
 #include "game/core/rules/game_helper.h"
 #include "game/core/screens.h"
@@ -15,6 +17,10 @@ class BattleFight : public BattlePlayTest {
   }
   static int Count(const std::string& parent) { return Driver::Find(parent)->childCount(); }
   static int Tokens() { return Count("UICombat/battle/m_goGoldLayer"); }
+  static bool Plays(const std::string& music) {
+    const Ref<GameObject> track = AudioMgr::Instance().object().Find("sound_" + music);
+    return track && track->GetComponent<AudioSource>()->playing();
+  }
 
   void Win(int stop = 0) {
     Enter(stop);
@@ -40,6 +46,13 @@ TEST_F(BattleFight, AWinIsRatedCollectedAndKeptAndOpensTheNextLevel) {
   Restart();
   EXPECT_EQ(Gold(), expected);
   EXPECT_EQ(Dungeon().StarMap.at(kFirstLevel), (IntList{1, 1, 1}));
+  const auto node = [](int slot, const std::string& child) {
+    return fmt::format(
+        "UIHome/level_list/Content/item_level_map(Clone)/item_level_item(Clone)[{}]/zw_zjm_gk/{}", slot,
+        child);
+  };
+  for (const auto& star : Driver::Find(node(0, "m_gListStar"))->children()) EXPECT_TRUE(star->activeSelf());
+  EXPECT_TRUE(Driver::IsVisible(node(1, "m_goSelect")));
   Enter(1);
   EXPECT_EQ(Battle().LevelId, kFirstLevel + 1);
 }
@@ -48,7 +61,9 @@ TEST_F(BattleFight, LaterBattlesOfARunGoLikeTheFirst) {
   StartStrong();
   for (int stop = 0; stop < 3; ++stop) {
     Win(stop);
+    EXPECT_TRUE(Plays("bgm_battle") && !Plays("bgm_main"));
     Tap(kWin + "/m_btnGet");
+    EXPECT_TRUE(Plays("bgm_main") && !Plays("bgm_battle")) << "home brings its music back";
     EXPECT_EQ(Dungeon().CurrentId, kFirstLevel + stop + 1);
     EXPECT_EQ(Dungeon().StarMap.at(kFirstLevel + stop), (IntList{1, 1, 1}));
     EXPECT_EQ(Count(kBoard + "zombieLayer/zombieLine") + Count(kBoard + "bulletLayer/m_goBulletLayer") +
@@ -88,7 +103,7 @@ TEST_F(BattleFight, TheVideoDoublesTheRewardsOnceAndOnlyWhileTheyAreOnShow) {
   EXPECT_EQ(Gold(), gold);
   Ads::Local().SetMode(LocalAdNetwork::Mode::Watch);
   Tap(kWin + "/m_btnDouble");
-  EXPECT_EQ(Gold(), gold + 2 * GoldIn(Level().FirstReward));
+  EXPECT_EQ(Gold(), gold + int64_t{2} * GoldIn(Level().FirstReward));
 
   Win();
   gold = Gold();
@@ -176,7 +191,7 @@ TEST_F(BattleFight, ATokenPaysOnceWhenTappedAndWithTheBoostWhenLeft) {
   play().Tap("UICombat/m_btnBack");
   ASSERT_TRUE(token) << "it is still on its way to the counter";
   Await(kLoss);
-  EXPECT_EQ(Gold(), gold + drop + left * 2 * drop);
+  EXPECT_EQ(Gold(), gold + drop + int64_t{left} * 2 * drop);
   EXPECT_EQ(Tokens(), 0);
 }
 

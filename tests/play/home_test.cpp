@@ -68,7 +68,6 @@ TEST_F(Home, NodesFollowAWinWhileTheMapIsHidden) {
   EXPECT_TRUE(Shows(Node(0, "m_goSelect/glow")));
   EXPECT_EQ(Zombie(0).animation(), "idle");
   EXPECT_LT(Zombie(1).color.r, 1);
-  EXPECT_TRUE(Shows(Node(1, "m_goLock/lock")));
 
   UIManager::Instance().ShowWindow<UIHome>(false);
   DungeonCtrl::Instance().RequestUpdateDungeonStar(GameConst::InitDungeonId, {1, 0, 1});
@@ -81,7 +80,6 @@ TEST_F(Home, NodesFollowAWinWhileTheMapIsHidden) {
   EXPECT_TRUE(Shows(Node(1, "m_goSelect/glow")));
   EXPECT_EQ(Zombie(1).animation(), "idle");
   EXPECT_EQ(Zombie(1).color.r, 1);
-  EXPECT_FALSE(Shows(Node(1, "m_goLock/lock")));
 }
 
 TEST_F(Home, ANodeStartsItsLevelAndOnlyOneFullScreenShows) {

@@ -36,7 +36,7 @@ void UIZombieTip::OnClose() {
 }
 
 void UIZombieTip::UpdateZombieInfo() {
-  const MonsterCfg* conf = GameDataMgr::GetDataById<MonsterCfg>(_monsterId);
+  const auto* conf = GameDataMgr::GetDataById<MonsterCfg>(_monsterId);
   if (!conf) return;
   SceneUtil::SetText(m_textDesc, conf->Desc);
   SceneUtil::SetText(m_textName, conf->Name);

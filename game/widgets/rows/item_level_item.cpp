@@ -17,7 +17,6 @@ constexpr float kLeastZombieHeight = 125;
 
 void ItemLevelItem::ScriptGenerator() {
   Bind(m_goSelect, "zw_zjm_gk/m_goSelect");
-  Bind(m_goLock, "zw_zjm_gk/m_goLock");
   Bind(m_skeletonZombie, "zw_zjm_gk/m_skeletonZombie");
   Bind(m_gListStar, "zw_zjm_gk/m_gListStar");
   Bind(m_textLevel, "zw_zjm_gk/m_textLevel");
@@ -75,7 +74,6 @@ void ItemLevelItem::OnCurrentLevelChange() {
   if (!_conf) return;
   const int frontier = GameHelper::GetCurrentDungeonId();
   m_goSelect->SetActive(_conf->id == frontier);
-  m_goLock->SetActive(_conf->id > frontier);
   m_skeletonZombie->color = _conf->id > frontier ? kLockedTint : kWhite;
   if (!m_skeletonZombie->data()) return;
   if (_conf->id == frontier) m_skeletonZombie->Play("idle", true);

@@ -29,7 +29,6 @@ class ItemLevelItem : public ItemBase {
   const LevelCfg* _conf = nullptr;
 
   Ref<GameObject> m_goSelect;
-  Ref<GameObject> m_goLock;
   Ref<SkeletonView> m_skeletonZombie;
   Ref<UIGoList> m_gListStar;
   Ref<Text> m_textLevel;
