@@ -147,6 +147,7 @@ TEST(Encoding, OtherSpellingsAreReadAndWrittenBackInTheUsualOne) {
       {"any varint but 0 is true", MakeMessage<PBBoolList>, "08 02 08 80 80 80 80 10", "0A 02 01 01"},
       {"the same for a single bool", MakeMessage<PBBool>, "08 80 80 80 80 10", "08 01"},
       {"an int32 takes the low bits", MakeMessage<PBInt>, "08 85 80 80 80 10", "08 05"},
+      {"a tag of five bytes", MakeMessage<PBInt>, "88 80 80 80 00 01", "08 01"},
       {"the last scalar wins, even 0", MakeMessage<PBPair>, "08 01 10 01 08 02 10 00", "08 02"},
       {"the last string wins", MakeMessage<PBString>, "0A 01 61 0A 01 62", "0A 01 62"},
       {"packed and single mix", MakeMessage<PBIntList>, "08 01 0A 02 02 03 0A 00 08 04", "0A 04 01 02 03 04"},
