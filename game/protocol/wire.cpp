@@ -18,9 +18,14 @@ InputStream StreamOver(std::string_view bytes) {
   return InputStream(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
+// The stream takes a tag of up to ten bytes and drops what lies above 32 bits, so that garbled bytes could
+// read as the tag of some other field. The format allows five, as libprotobuf's own parser does.
 std::uint32_t ReadTag(InputStream& input) {
+  constexpr int kMaxTagBytes = 5;
+  const int start = input.CurrentPosition();
   const std::uint32_t tag = input.ReadTag();
   Require(tag == 0 ? input.ConsumedEntireMessage() : NumberOf(tag) != 0, "a tag is cut off or names field 0");
+  Require(input.CurrentPosition() - start <= kMaxTagBytes, "a tag is too long");
   return tag;
 }
 

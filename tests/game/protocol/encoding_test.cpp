@@ -37,6 +37,7 @@ void Case(std::string_view hex, void (*fill)(Class&)) {
 TEST(Encoding, PlainValues) {
   Case<PBInt>("08 96 01", [](auto& m) { m.SetValue(150); });
   Case<PBInt>("08 FF FF FF FF FF FF FF FF FF 01", [](auto& m) { m.SetValue(-1); });
+  Case<PBLong>("08 96 01", [](auto& m) { m.SetValue(150); });
   Case<PBLong>("08 FF FF FF FF FF FF FF FF FF 01", [](auto& m) { m.SetValue(-1); });
   Case<PBBool>("08 01", [](auto& m) { m.SetValue(true); });
   Case<PBString>("0A 03 61 62 63", [](auto& m) { m.SetValue("abc"); });
@@ -51,6 +52,7 @@ TEST(Encoding, PlainValues) {
   Case<PBItemUse>("18 FF FF FF FF FF FF FF FF FF 01", [](auto& m) { m.SetChooseIndex(-1); });
   Case<PBPlayerBaseInfo>("60 01", [](auto& m) { m.SetOnline(true); });
   Case<PBBattleActionParam>("08 01 10 AC 02", [](auto& m) { m.SetIndex(1), m.SetValue1(300); });
+  Case<PBBattleActionParam>("08 FF FF FF FF FF FF FF FF FF 01", [](auto& m) { m.SetIndex(-1); });
   Case<PBBattleGroup>("08 01 1A 02 61 62", [](auto& m) { m.SetPlayer(true), m.SetName("ab"); });
   Case<PBBattleGroup>("28 01 30 02", [](auto& m) { m.SetPlayerId(1), m.SetBattleScore(2); });
   Case<PBBuilding>("30 01", [](auto& m) { m.SetRoate(true); });
@@ -64,11 +66,15 @@ TEST(Encoding, EnumsKeepNumbersThatTheyDoNotName) {
   Case<PBBattleAction>("08 02", [](auto& m) { m.SetAction(BattleActionType::BuffAddHp); });
   Case<PBBattleAction>("08 0C", [](auto& m) { m.SetAction(BattleActionType{12}); });
   Case<PBGuildInfoChange>("08 07", [](auto& m) { m.SetChangeType(GuildChangeType::GuideLogin); });
+  Case<PBGuildInfoChange>("08 0C", [](auto& m) { m.SetChangeType(GuildChangeType{12}); });
   Case<PBGuildInfoChange>("", [](auto& m) { m.SetChangeType(GuildChangeType::UnKnow); });
 }
 
 TEST(Encoding, NumbersAboveFifteenTakeTwoTagBytes) {
   Case<PBCharLoginSuccess>("B0 01 01", [](auto& m) { m.SetExp(1); });
+  Case<PBGuild>("58 01", [](auto& m) { m.SetApply(true); });
+  Case<PBGuild>("80 01 01", [](auto& m) { m.SetFlag(1); });
+  Case<PBGuild>("A0 01 01", [](auto& m) { m.SetAutoExamine(true); });
   Case<PBGuild>("58 01 80 01 01 A0 01 01", [](auto& m) { m.SetApply(true), m.SetFlag(1), m.SetAutoExamine(true); });
   Case<PBGuild>("8A 01 04 08 03 10 02", [](auto& m) { m.BuildingLevel()[3] = 2; });
   Case<PBGuild>("92 01 03 05 AC 02", [](auto& m) { m.ElitePowers() = {5, 300}; });
@@ -111,6 +117,9 @@ TEST(Encoding, ListsWriteDefaultElementsToo) {
   Case<PBBattleAction>("08 01 10 07 22 02 08 02", [](auto& m) {
     m.SetAction(BattleActionType::Attack), m.SetSonsorId(7), m.StepParams().emplace_back().SetIndex(2);
   });
+  Case<PBBattleAction>("10 07 22 02 08 02", [](auto& m) {
+    m.SetAction(BattleActionType::Unknow), m.SetSonsorId(7), m.StepParams().emplace_back().SetIndex(2);
+  });
 }
 
 TEST(Encoding, MapEntriesLeaveOutDefaults) {
@@ -136,10 +145,15 @@ TEST(Encoding, OtherSpellingsAreReadAndWrittenBackInTheUsualOne) {
     const char* written;
   } cases[] = {
       {"any varint but 0 is true", MakeMessage<PBBoolList>, "08 02 08 80 80 80 80 10", "0A 02 01 01"},
+      {"the same for a single bool", MakeMessage<PBBool>, "08 80 80 80 80 10", "08 01"},
       {"an int32 takes the low bits", MakeMessage<PBInt>, "08 85 80 80 80 10", "08 05"},
+      {"a tag of five bytes", MakeMessage<PBInt>, "88 80 80 80 00 01", "08 01"},
       {"the last scalar wins, even 0", MakeMessage<PBPair>, "08 01 10 01 08 02 10 00", "08 02"},
       {"the last string wins", MakeMessage<PBString>, "0A 01 61 0A 01 62", "0A 01 62"},
       {"packed and single mix", MakeMessage<PBIntList>, "08 01 0A 02 02 03 0A 00 08 04", "0A 04 01 02 03 04"},
+      {"single values make a list", MakeMessage<PBIntList>, "08 01 08 02 08 03", "0A 03 01 02 03"},
+      {"single values of field 11", MakeMessage<PBBattleGroup>, "58 01 58 02", "5A 02 01 02"},
+      {"single 64-bit values", MakeMessage<PBDongfuTask>, "20 01 20 02", "22 02 01 02"},
       {"single under a long tag", MakeMessage<PBGuild>, "90 01 05 90 01 AC 02", "92 01 03 05 AC 02"},
       {"a sub-message merges", MakeMessage<PBCharLoginSuccess>, "52 02 08 02 52 02 10 03",
        "52 04 08 02 10 03"},

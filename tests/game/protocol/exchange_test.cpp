@@ -82,6 +82,7 @@ TEST(BadInput, IsAParseError) {
       {"a value that runs out of its packed record", MakeMessage<PBIntList>, "0A 01 96 01"},
       {"a value that runs out of its entry", MakeMessage<PBMap>, "0A 01 08 01"},
       {"varint of eleven bytes", MakeMessage<PBLong>, "08 80 80 80 80 80 80 80 80 80 80 01"},
+      {"tag of six bytes whose bits above 32 would be dropped", MakeMessage<PBInt>, "88 80 80 80 80 01 01"},
       {"tag 0", MakeMessage<PBInt>, "00 08 01"},
       {"field 0", MakeMessage<PBInt>, "02 00"},
       {"wire type 7", MakeMessage<PBInt>, "0F 00"},

@@ -1,7 +1,10 @@
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "tests/game/protocol/helpers.h"
 
@@ -127,6 +130,41 @@ TEST(Reflection, AFileIsBuiltOnItsImportsAndListsItsClassesInOrder) {
   ASSERT_EQ(std::ssize(GuildReflection::Factories()), guild.message_type_count());
   for (int i = 0; i < guild.message_type_count(); ++i) {
     EXPECT_EQ(&GuildReflection::Factories()[i]()->Descriptor(), guild.message_type(i));
+  }
+}
+
+TEST(Reflection, EachFileKeepsItsImportsAndOption) {
+  const FileDescriptor* common = &CommonReflection::Descriptor();
+  const FileDescriptor* game = &GameReflection::Descriptor();
+  const struct {
+    const FileDescriptor& file;
+    std::string_view name;
+    std::vector<const FileDescriptor*> imports;
+    std::string_view outerClass;
+    int messages;
+    std::string_view enumName;  // Empty for none.
+  } files[] = {
+      {*common, "common.proto", {}, "CommonProto", 32, ""},
+      {ChargeReflection::Descriptor(), "charge.proto", {common}, "ChargeProto", 2, ""},
+      {*game, "game.proto", {common, &ChargeReflection::Descriptor()}, "GameProto", 26, ""},
+      {CombatReflection::Descriptor(), "combat.proto", {common, game}, "CombatProto", 7, "BattleActionType"},
+      {DongfuReflection::Descriptor(), "dongfu.proto", {common, game}, "DongfuProto", 6, ""},
+      {GuildReflection::Descriptor(), "guild.proto", {common, game}, "GuildProto", 10, "GuildChangeType"},
+  };
+  for (const auto& [file, name, imports, outerClass, messages, enumName] : files) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(file.name(), name);
+    EXPECT_EQ(file.package(), "protobuf");
+    EXPECT_EQ(file.syntax(), FileDescriptor::SYNTAX_PROTO3);
+    EXPECT_EQ(file.options().java_outer_classname(), outerClass);
+    EXPECT_EQ(file.service_count(), 0);
+    ASSERT_EQ(file.dependency_count(), std::ssize(imports));
+    for (int i = 0; i < file.dependency_count(); ++i) EXPECT_EQ(file.dependency(i), imports[i]);
+    EXPECT_EQ(file.message_type_count(), messages);
+    ASSERT_EQ(file.enum_type_count(), enumName.empty() ? 0 : 1);
+    if (!enumName.empty()) {
+      EXPECT_EQ(file.enum_type(0)->name(), enumName);
+    }
   }
 }
 
