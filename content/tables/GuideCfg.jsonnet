@@ -9,7 +9,7 @@ local drag(text, x, y) = step(text, x, y) + { Finger: 1, GuideObj: 1, Close: 0 }
 
 local lessons = [
   [say('Welcome', 40, 150), tap('FirstLevel', 40, 150)],
-  [drag('Plant', 120, 40), say('Sun', 120, 40), drag('Merge', 120, 40), say('Merged', 120, 40), drag('Wall', 60, 140), tap('Start', 30, 140)],
+  [drag('Plant', 120, 40), say('Sun', 120, 40), drag('Merge', 120, 40), say('Merged', 120, 40), drag('Wall', 60, 85), tap('Start', 30, 85)],
   [tap('OpenDraws', 160, -90), tap('DrawPlant', 40, 190)],
   [say('LevelUp', 40, 190)],
   [tap('OpenEquipment', 160, -90), tap('PickWeapon', 325, -90), tap('WearWeapon', 40, 190), say('Armed', 325, -90)],

@@ -13,7 +13,7 @@ local t = (import 'text/languages.libsonnet').t;
 
   'Plants.Grown': t('It has grown!', '长大啦！', '長大啦！', '쑥쑥 자랐어요!', 'すくすく成長！', 'Cây lớn rồi!', 'Вот это рост!', '¡Ha crecido!'),
   'Plants.MaxLevel': t('Max level', '已满级', '已滿級', '최대 레벨', '最大レベル', 'Cấp tối đa', 'Макс. уровень', 'Nivel máximo'),
-  'Plants.Cost': t('Cost to grow', '种植消耗', '種植消耗', '심는 비용', '植えるコスト', 'Chi phí trồng', 'Цена посадки', 'Coste de cultivo'),
+  'Plants.Cost': t('Cost to plant', '种植消耗', '種植消耗', '심는 비용', '植えるコスト', 'Chi phí trồng', 'Цена посадки', 'Coste de cultivo'),
   'Plants.Race': t('Family', '种类', '種類', '종류', '種類', 'Họ', 'Вид', 'Familia'),
   'Plants.Interval': t('Interval', '间隔', '間隔', '공격 간격', '攻撃間隔', 'Nhịp đánh', 'Интервал', 'Intervalo'),
   'Plants.Catalogue': t('Recipes', '融合图鉴', '融合圖鑑', '합성 도감', '合体図鑑', 'Công thức', 'Рецепты', 'Recetas'),

@@ -16,9 +16,9 @@ constexpr int kStepCount = 21;
 
 class TutorialTest : public BattlePlayTest {
  protected:
-  void StartAt(int step, Save save = {}) {
+  void StartAt(int step, Save save = {}, DriverOptions options = {}) {
     save["RoleModel"] = fmt::format(R"({{"GuideId":{}}})", step);
-    StartStrong(std::move(save));
+    StartStrong(std::move(save), options);
   }
 
   static int SavedStep() { return ModelOf<RoleModel>().GuideId; }
@@ -67,6 +67,35 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
   EXPECT_EQ(done, AllSteps());
   EXPECT_TRUE(GameHelper::IsEquipWeapon());
   play().Until("UIAward");
+}
+
+// While a card is chosen, the tip above the lane tells what its plant does.
+TEST_F(TutorialTest, TheBubbleLeavesTheBattlesPlantTipInSightAtEverySize) {
+  const auto boundsOf = [](const std::string& path) { return Driver::Find(path)->worldBounds(); };
+  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    DriverOptions options;
+    options.width = width;
+    options.height = height;
+    StartAt(1, {}, options);
+    int checked = 0;
+    for (int turn = 0; turn < 200 && SavedStep() < 9; ++turn) {
+      if (!Tutorial::CurrentStep()) {
+        PlayOn();
+        continue;
+      }
+      Settle();
+      if (Driver::IsVisible("UICombat/battle/someBtn/m_goPlantTip") && Driver::IsVisible("UIGuide/m_goTip")) {
+        const Rect bubble =
+            boundsOf("UIGuide/m_goTip").Union(boundsOf("UIGuide/m_goTip/m_textTip/m_goPlant"));
+        EXPECT_TRUE(bubble.Intersection(boundsOf("UICombat/battle/someBtn/m_goPlantTip")).empty())
+            << "step " << Tutorial::CurrentStep();
+        ++checked;
+      }
+      Tutorial::FollowStep(play());
+    }
+    EXPECT_GE(checked, 4);
+  }
 }
 
 TEST_F(TutorialTest, NoStepIsLostToARestartAfterAnyOther) {

@@ -22,9 +22,9 @@ class BattlePlayTest : public PlayTest {
   static inline const std::string kWin = "UIGameOver/root/m_goWin/settlement";
   static inline const std::string kLoss = "UIGameOver/root/m_goLose/beStonger/iconLine";
 
-  void StartStrong(Save save = {}) {
+  void StartStrong(Save save = {}, DriverOptions options = {}) {
     save.try_emplace("PlantModel", R"({"PlantLevel":{"110001":10,"110002":10}})");
-    Start(std::move(save));
+    Start(std::move(save), options);
   }
 
   static std::string Card(int index) {
