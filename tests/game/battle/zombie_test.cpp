@@ -98,8 +98,24 @@ TEST_F(Zombies, AnInterruptedCallOrChangeEndsInWalking) {
       EXPECT_EQ(zombie->status(), ZombieStatus::Move) << name << changing;
       EXPECT_THAT(Playing(zombie), testing::StartsWith("move"));
       EXPECT_FALSE(zombie->GetSkeleton()->frozen());
+      // A call that is cut off summons nothing; one that falls due in a change waits for it and comes.
+      EXPECT_THAT(logic->GetAllZombies(), SizeIs(changing ? 2 : 1)) << name << changing;
     }
   }
+}
+
+TEST_F(Zombies, AKnockBackThatBreaksTheShieldLetsTheChangePlayOut) {
+  Prepare({.plants = {{kWall, R"("RepelDistance": "30", "BulletSpeed": 300)"}},
+           .zombies = {{kZombie, R"("Shield": 10)", kWalking}}});
+  const Ref<ItemPlant> wall = Place(0, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(500);
+  Hit(wall, zombie);
+  EXPECT_EQ(Playing(zombie), "switch");
+  Run(0.7);
+  EXPECT_NEAR(zombie->ownX(), 500 + 30 - 60 * 0.1, 1);
+  EXPECT_EQ(Playing(zombie), "move2");
+  EXPECT_FLOAT_EQ(zombie->GetWidth(), 60);
 }
 
 TEST_F(Zombies, ASummonsWaitsOutAPauseAndEndsWithTheSummoner) {
