@@ -69,7 +69,11 @@ Task<> ItemZombie::LoadMonsterSkeleton() {
   const bool loaded = co_await LoadFigure(_conf->ModelID);
   if (IsDead) co_return;
   if (loaded) {
-    m_skeleton->Play(IsSkillBall() ? fmt::format("ani{}_1", BallNumber(_conf->id)) : "idle", true);
+    if (IsSkillBall()) {
+      PlayOwnAnimation();
+    } else {
+      m_skeleton->Play("idle", true);
+    }
     m_skeleton->object().SetLocalPosition(ValueOf(GameConst::ZombieOffsetMap, _conf->id));
     FitBody();
   }
@@ -101,6 +105,29 @@ void ItemZombie::RefreshPace() {
 }
 
 bool ItemZombie::IsAnimated() const { return m_skeleton->data() && !IsSkillBall(); }
+
+// A stun cuts off what the figure was doing, and a summons with it. Once the stun wears off, the zombie takes
+// up its walk or its blows again. A change of form is only held: it must play out for the zombie to have its
+// new body.
+void ItemZombie::ChangeStatus2Dizzy(bool dizzy) {
+  if (dizzy && status() != ZombieStatus::Change) {
+    if (status() == ZombieStatus::Call) Resume();
+    m_skeleton->PlayEmpty();
+  } else if (!dizzy && !IsDizzy() && status() != ZombieStatus::Change) {
+    PlayOwnAnimation();
+  }
+  RefreshFrozen();
+}
+
+void ItemZombie::PlayOwnAnimation() {
+  if (IsSkillBall()) {
+    if (m_skeleton->data()) m_skeleton->Play(fmt::format("ani{}_1", BallNumber(_conf->id)), true);
+  } else if (status() == ZombieStatus::Move) {
+    Move_Enter();
+  } else if (status() == ZombieStatus::Attack) {
+    PlayAttack();
+  }
+}
 
 void ItemZombie::RefreshFrozen() {
   m_skeleton->SetFrozen(!_startBattle || (!IsDead && (IsDizzy() || _repeling)));
@@ -194,7 +221,10 @@ void ItemZombie::InitChangeAttribute() {
 
 void ItemZombie::RepelDistance(int repelDistance, int speed) {
   _repeling = true;
-  if (status() != ZombieStatus::Init) _stateMachine.ChangeState(ZombieStatus::Move);
+  // A change of form is held, as by a stun, and plays out once the zombie stands again.
+  if (status() != ZombieStatus::Init && status() != ZombieStatus::Change) {
+    _stateMachine.ChangeState(ZombieStatus::Move);
+  }
   RefreshFrozen();
   const auto distance = static_cast<float>(repelDistance);
   const float seconds = speed > 0 ? distance / static_cast<float>(speed) : 0;

@@ -39,7 +39,7 @@ class ItemZombie final : public BattleActor {
   void DoMoveAction(float deltaTime) override;
   void DoAttackAnimation() override;
   void DoContinueBattle() override { RefreshFrozen(); }
-  void ChangeStatus2Dizzy(bool /*dizzy*/) override { RefreshFrozen(); }
+  void ChangeStatus2Dizzy(bool dizzy) override;
   void TriggerShieldBrokenAction() override;
   std::string GetDieEffect() const override;
   void OnDied() override;
@@ -62,7 +62,9 @@ class ItemZombie final : public BattleActor {
   // It has a figure that walks and strikes.
   bool IsAnimated() const;
   void PlayAttack();
-  // A stun or a knock-back only holds the animation, which goes on afterwards.
+  // What it plays while it walks or strikes, or a ball's roll.
+  void PlayOwnAnimation();
+  // A stun or a knock-back holds the figure still.
   void RefreshFrozen();
   // From 1, or 0 for a zombie that is no ball.
   static int BallNumber(int monsterId);

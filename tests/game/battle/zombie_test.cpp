@@ -64,6 +64,33 @@ TEST_F(Zombies, ABrokenShieldChangesTheFormAndItsNarrowerBodyStillReachesThePlan
   EXPECT_EQ(Playing(zombie), "die2");
 }
 
+TEST_F(Zombies, AnyOtherBrokenShieldGivesDodgeOrNothingButStillChangesTheForm) {
+  for (const auto& [effect, dodge] : std::map<std::string, float>{{"1,15", 150}, {"NULL", 0}}) {
+    Prepare({.zombies = {{kZombie, fmt::format(R"("Shield": 10, "ShielDdestroyEffect": "{}")", effect)}}});
+    Fight();
+    const Ref<ItemZombie> zombie = Spawn(500);
+    zombie->LoseHp(100);
+    EXPECT_EQ(zombie->GetAddDodge(), dodge) << effect;
+    EXPECT_EQ(zombie->GetAddMoveSpeed(), 0) << effect;
+    Run(0.6);
+    zombie->Die({});
+    EXPECT_EQ(Playing(zombie), "die2") << effect;
+  }
+}
+
+TEST_F(Zombies, SwallowingTheLastOneWinsTheBattle) {
+  Prepare({.plants = {{kShooter, R"("AttackType": 6, "Swallow": "0,1,0,0,0,3")"}},
+           .zombies = {{kZombie, "", kWalking}},
+           .level = kQuickLevel});
+  Place(7, kShooter);
+  Fight();
+  Run(2.2);
+  ASSERT_THAT(logic->GetAllZombies(), IsEmpty());
+  EXPECT_FALSE(logic->End);
+  Run(1.3);
+  EXPECT_TRUE(Won());
+}
+
 TEST_F(Zombies, OneKnockedOffAPlantWalksBackAtOnce) {
   Prepare({.zombies = {{kZombie, R"("LaunchInterval": 5)", kWalking}}});
   Place(3, kWall);
@@ -98,8 +125,24 @@ TEST_F(Zombies, AnInterruptedCallOrChangeEndsInWalking) {
       EXPECT_EQ(zombie->status(), ZombieStatus::Move) << name << changing;
       EXPECT_THAT(Playing(zombie), testing::StartsWith("move"));
       EXPECT_FALSE(zombie->GetSkeleton()->frozen());
+      // A call that is cut off summons nothing; one that falls due in a change waits for it and comes.
+      EXPECT_THAT(logic->GetAllZombies(), SizeIs(changing ? 2 : 1)) << name << changing;
     }
   }
+}
+
+TEST_F(Zombies, AKnockBackThatBreaksTheShieldLetsTheChangePlayOut) {
+  Prepare({.plants = {{kWall, R"("RepelDistance": "30", "BulletSpeed": 300)"}},
+           .zombies = {{kZombie, R"("Shield": 10)", kWalking}}});
+  const Ref<ItemPlant> wall = Place(0, kWall);
+  Fight();
+  const Ref<ItemZombie> zombie = Spawn(500);
+  Hit(wall, zombie);
+  EXPECT_EQ(Playing(zombie), "switch");
+  Run(0.7);
+  EXPECT_NEAR(zombie->ownX(), 500 + 30 - 60 * 0.1, 1);
+  EXPECT_EQ(Playing(zombie), "move2");
+  EXPECT_FLOAT_EQ(zombie->GetWidth(), 60);
 }
 
 TEST_F(Zombies, ASummonsWaitsOutAPauseAndEndsWithTheSummoner) {
