@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr int kChannels = 4;
+
+// The software renderer keeps a texture's levels in blocks of a megabyte or more. Above this size the C
+// library maps each block by itself and so hands it back to the system when freed; otherwise, once such
+// blocks have come and gone, it keeps them in the heap, where the pictures that come and go leave it ever
+// larger.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 void Clear(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
@@ -41,14 +48,16 @@ void AppendToString(void* string, void* bytes, int count) {
 }  // namespace
 
 struct Renderer::State {
-  explicit State(const Window& window) : window(window) {}
+  State(const Window& window, size_t pictureBudget) : window(window), textures(pictureBudget) {}
 
   const Window& window;
   SpriteProgram program;
   TextureStore textures;
 };
 
-Renderer::Renderer(const Window& window) : _state(std::make_unique<State>(window)) {
+Renderer::Renderer(const Window& window, size_t pictureBudget)
+    : _state(std::make_unique<State>(window, pictureBudget)) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   glEnable(GL_SCISSOR_TEST);
 }
 
@@ -56,7 +65,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
   const Vec2 size = _state->window.size();
-  _state->textures.FreeUnused();
+  _state->textures.BeginFrame();
   Clear(size);
   _state->program.Load(list);
   for (const DrawList::Batch& batch : list.batches()) {

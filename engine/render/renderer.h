@@ -1,6 +1,7 @@
 // Draws a draw list into a window with OpenGL ES 3. It must not outlive the window.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,10 @@ class Window;
 
 class Renderer {
  public:
-  explicit Renderer(const Window& window);
+  // Pictures beyond the budget that were not drawn in the last frame are decoded anew when next drawn.
+  static constexpr size_t kPictureBudget = size_t{96} << 20;
+
+  explicit Renderer(const Window& window, size_t pictureBudget = kPictureBudget);
   ~Renderer();
 
   // The list's view fills the window. Window::Present then shows it.

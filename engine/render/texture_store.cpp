@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -29,11 +30,21 @@ void Halve(Pixels& pixels, glm::ivec2 size) {
   }
 }
 
+int Levels(glm::ivec2 size) {
+  return std::min<int>(kMaxLevels, std::bit_width<unsigned>(std::min(size.x, size.y)));
+}
+
+size_t PictureBytes(glm::ivec2 size) {
+  size_t bytes = 0;
+  for (int level = 0; level < Levels(size); ++level, size /= 2) bytes += kChannels * Area(size);
+  return bytes;
+}
+
 void UploadPicture(glm::ivec2 size, Pixels pixels) {
   if (pixels.size() != kChannels * Area(size)) {
     Fail("a texture of {} x {} was given {} bytes", size.x, size.y, pixels.size());
   }
-  const int levels = std::min<int>(kMaxLevels, std::bit_width<unsigned>(std::min(size.x, size.y)));
+  const int levels = Levels(size);
   // Blending two mipmaps would double a software renderer's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
@@ -63,36 +74,68 @@ GLuint BindNewTexture() {
 
 }  // namespace
 
-TextureStore::TextureStore() : _white(1, 1, [] { return Pixels(4, 255); }) {
+TextureStore::TextureStore(size_t pictureBudget)
+    : _pictureBudget(pictureBudget), _white(1, 1, [] { return Pixels(4, 255); }) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 TextureStore::~TextureStore() {
-  for (const auto& [life, name] : _names) glDeleteTextures(1, &name);
+  for (const auto& [life, copy] : _copies) glDeleteTextures(1, &copy.name);
+}
+
+void TextureStore::BeginFrame() {
+  ++_frame;
+  FreeGone();
+  KeepToBudget();
 }
 
 void TextureStore::Bind(const Texture* texture) {
   if (!texture) texture = &_white;
-  if (const auto known = _names.find(texture->_life); known != _names.end()) {
-    glBindTexture(GL_TEXTURE_2D, known->second);
+  auto copy = _copies.find(texture->_life);
+  if (copy == _copies.end()) {
+    copy = Upload(*texture);
   } else {
-    _names.emplace(texture->_life, BindNewTexture());
-    // A picture that cannot be decoded is reported once, and shows black.
-    Guarded([&] {
-      texture->isMask() ? UploadClearMask(texture->size())
-                        : UploadPicture(texture->size(), texture->Decode());
-    });
+    glBindTexture(GL_TEXTURE_2D, copy->second.name);
   }
+  copy->second.lastFrame = _frame;
   for (const Texture::Patch& patch : std::exchange(texture->_patches, {})) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
                     patch.coverage.data());
   }
 }
 
-void TextureStore::FreeUnused() {
-  std::erase_if(_names, [](const auto& entry) {
+TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture) {
+  const Copy copy{.name = BindNewTexture(),
+                  .pictureBytes = texture.isMask() ? 0 : PictureBytes(texture.size())};
+  _pictureBytes += copy.pictureBytes;
+  // A picture that cannot be decoded is reported once, and shows black.
+  Guarded([&] {
+    texture.isMask() ? UploadClearMask(texture.size()) : UploadPicture(texture.size(), texture.Decode());
+  });
+  return _copies.emplace(texture._life, copy).first;
+}
+
+void TextureStore::FreeGone() {
+  std::erase_if(_copies, [this](const auto& entry) {
     if (!entry.first.expired()) return false;
-    glDeleteTextures(1, &entry.second);
+    _pictureBytes -= entry.second.pictureBytes;
+    glDeleteTextures(1, &entry.second.name);
     return true;
   });
+}
+
+// What the last frame drew stays, since the next one will most likely draw it again.
+void TextureStore::KeepToBudget() {
+  if (_pictureBytes <= _pictureBudget) return;
+  std::vector<Copies::iterator> idle;
+  for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {
+    if (copy->second.pictureBytes > 0 && copy->second.lastFrame + 1 < _frame) idle.push_back(copy);
+  }
+  std::ranges::sort(idle, std::less(), [](auto copy) { return copy->second.lastFrame; });
+  for (const auto copy : idle) {
+    if (_pictureBytes <= _pictureBudget) break;
+    _pictureBytes -= copy->second.pictureBytes;
+    glDeleteTextures(1, &copy->second.name);
+    _copies.erase(copy);
+  }
 }

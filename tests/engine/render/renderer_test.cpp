@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <map>
+
 #include "engine/device/owned.h"
 #include "engine/device/window.h"
 #include "tests/support/run_test.h"
@@ -117,6 +119,39 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   texture.reset();
   renderer.Draw(list);
   EXPECT_FALSE(glIsTexture(name));
+}
+
+// Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
+// latest.
+TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAndIsDecodedAgain) {
+  constexpr size_t kOnePicture = 4 * (8 * 8 + 4 * 4 + 2 * 2);
+  Renderer budgeted(window, kOnePicture);
+  std::map<uint8_t, int> decodes;
+  const auto plain = [&](uint8_t red) {
+    return std::make_unique<Texture>(kSide, kSide, [&decodes, red] {
+      ++decodes[red];
+      Pixels pixels(4 * kSide * kSide, 255);
+      for (size_t at = 0; at < pixels.size(); at += 4) pixels[at] = red;
+      return pixels;
+    });
+  };
+  const auto first = plain(0);
+  const auto second = plain(100);
+  const auto drawnRed = [&](const Texture& texture) {
+    list.Reset(kView, 1);
+    Fill({&texture});
+    budgeted.Draw(list);
+    return static_cast<int>(budgeted.ReadPixels()[0]);
+  };
+
+  EXPECT_EQ(drawnRed(*first), 0);
+  EXPECT_EQ(drawnRed(*second), 100) << "the first was drawn a frame ago, so both are kept for now";
+  EXPECT_EQ(drawnRed(*second), 100);
+  EXPECT_EQ(decodes, (std::map<uint8_t, int>{{0, 1}, {100, 1}}));
+  EXPECT_EQ(drawnRed(*first), 0) << "its copy was given back, and it is made again";
+  EXPECT_EQ(decodes, (std::map<uint8_t, int>{{0, 2}, {100, 1}}));
+  EXPECT_EQ(drawnRed(*first), 0);
+  EXPECT_EQ(decodes[0], 2) << "what was drawn last stays";
 }
 
 }  // namespace
