@@ -44,6 +44,11 @@ class Figure {
     for (const std::string_view name : names) Find(name);
   }
 
+  // A plant, a zombie or a level's mascot with several looks is put into the first one.
+  void ExpectFirstSkinIfSeveral() const {
+    if (_data && _data->skins.size() > 1) Expect(_data->HasSkin("skin_1"), "the skin", "skin_1");
+  }
+
   void ExpectSkins(Names names) const {
     for (const std::string_view name : names) Expect(!_data || _data->HasSkin(name), "the skin", name);
   }
@@ -162,6 +167,7 @@ TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
 
     const Figure figure = Figure::Of(Cell(plant, "Model"));
     figure.ExpectAnimations({"idle"});
+    figure.ExpectFirstSkinIfSeveral();
     for (const int id : SkillsOf(*plant)) {
       const SkillLevelCfg& skill = Skill(id);
       if (IsSet(skill.Unmatched)) figure.ExpectSkins({"skin_1", "skin_2", "skin_3"});
@@ -178,6 +184,7 @@ TEST_F(Art, ZombiesHaveFiguresThatFitTheirSkills) {
     ExpectSprite(Cell(zombie, "ModelID"), AtlasConstant::ZombieDraw);
 
     const Figure figure = Figure::Of(Cell(zombie, "ModelID"));
+    figure.ExpectFirstSkinIfSeveral();
     if (const int ball = zombie->id - kFirstBall + 1; ball > 0) {
       figure.ExpectAnimations({fmt::format("ani{}_1", ball), fmt::format("ani{}_2", ball)});
     } else {
@@ -250,8 +257,11 @@ TEST_F(Art, TheMapHasItsPagesAndMascots) {
     const std::string picture = fmt::format("map_{}", page + 1);
     EXPECT_TRUE(HasSprite("atlas_" + picture, picture)) << picture;
   }
-  for (const auto* level : Rows<LevelCfg>())
-    Figure::Of(Cell(level, "MonsterIcon")).ExpectAnimations({"idle"});
+  for (const auto* level : Rows<LevelCfg>()) {
+    const Figure mascot = Figure::Of(Cell(level, "MonsterIcon"));
+    mascot.ExpectAnimations({"idle"});
+    mascot.ExpectFirstSkinIfSeveral();
+  }
 }
 
 TEST_F(Art, EffectsHaveWhatTheCodePlays) {
