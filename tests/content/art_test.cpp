@@ -276,6 +276,37 @@ TEST_F(Art, EffectsHaveWhatTheCodePlays) {
   }
 }
 
+// A unit shows the mark of an effect on it only if its template has the child of that name.
+TEST_F(Art, UnitsHaveTheMarksOfWhatCanBefallThem) {
+  const auto hasMark = [](std::string_view templateName, BuffType effect) {
+    const Ref<GameObject> root = Packages::Default().LoadSync<GameObject>(templateName).As<GameObject>();
+    return root && root->Find(GameConst::Buff2Obj.at(effect));
+  };
+  for (const auto& [effect, mark] : GameConst::Buff2Obj)
+    EXPECT_TRUE(hasMark("prefab_zombie", effect)) << "prefab_zombie has no '" << mark << "'";
+
+  struct Cause {
+    const char* column;
+    BuffType effect;
+  };
+  constexpr Cause kCauses[] = {{"Frost", BuffType::Frost},
+                               {"HitBurn", BuffType::Burn},
+                               {"ProbabilityStun", BuffType::Dizzy},
+                               {"ProbabilityFreeze", BuffType::Freeze}};
+  // Zombies hit plants, and so does a plant that harms its friends.
+  std::vector<const SkillLevelCfg*> hittingPlants = GameDataMgr::GetListByCondition<SkillLevelCfg>(
+      [](const SkillLevelCfg& skill) { return IsSet(skill.FriendlyDamage); });
+  for (const auto* zombie : Rows<MonsterCfg>()) hittingPlants.push_back(&Skill(zombie->SkillID));
+  for (const auto* skill : hittingPlants) {
+    for (const Cause& cause : kCauses) {
+      const Cell cell(skill, cause.column);
+      if (IsSet(cell.text()))
+        cell.Expect(hasMark("prefab_item_plant", cause.effect),
+                    fmt::format("prefab_item_plant to have '{}'", GameConst::Buff2Obj.at(cause.effect)));
+    }
+  }
+}
+
 // A template that names a missing sprite, figure or clip does not load.
 TEST_F(Art, TemplatesLoadAndTheirFiguresStart) {
   for (const auto& [name, asset] : Packages::Default().manifest().assets) {
