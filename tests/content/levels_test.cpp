@@ -165,17 +165,20 @@ TEST_F(Levels, BringOnEveryZombie) {
   }
   EXPECT_THAT(CalledBy(GameDataMgr::Require<MonsterCfg>(kSummoner)),
               testing::ElementsAre(kFirstBall, kFirstBall + 1, kLastZombie));
-  EXPECT_THAT(sizes, testing::ElementsAre(1, 2, 3)) << "the body sizes of the zombies";
+  EXPECT_THAT(sizes, testing::ElementsAre(1, 2, 3)) << "MonsterCfg, HabitusType: every body size";
 
   const auto someZombie = [](auto has) {
     return std::ranges::any_of(Rows<MonsterCfg>(), [&](const MonsterCfg* zombie) {
-      return has(GameDataMgr::Require<SkillLevelCfg>(zombie->SkillID));
+      const auto* skill = GameDataMgr::GetDataById<SkillLevelCfg>(zombie->SkillID);
+      return skill && has(*skill);
     });
   };
-  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.Shield > 0; })) << "a shield";
+  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.Shield > 0; }))
+      << "SkillLevelCfg, Shield: a zombie with a shield";
   EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return IsSet(skill.AttributeDerate); }))
-      << "a resistance";
-  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.ImmunityDizzy; })) << "an immunity";
+      << "SkillLevelCfg, AttributeDerate: a zombie with a resistance";
+  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.ImmunityDizzy; }))
+      << "SkillLevelCfg, ImmunityDizzy: a zombie that cannot be stunned";
 }
 
 TEST_F(Tutorial, HasLessonsThatBeginWhereTheScreensOpenThem) {
