@@ -160,7 +160,18 @@ TEST_F(Art, PlantsFillTheirCards) {
   }
 }
 
+// Each row must be told from the others by its own figure.
+template <class Row>
+void ExpectOwnFigures(std::string Row::*column, std::string_view columnName) {
+  std::map<std::string, int> owners;
+  for (const Row* row : Rows<Row>()) {
+    const auto [owner, isNew] = owners.emplace(row->*column, row->id);
+    Cell(row, columnName).Expect(isNew, fmt::format("a figure of its own, not that of {}", owner->second));
+  }
+}
+
 TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
+  ExpectOwnFigures(&HeroCfg::Model, "Model");
   for (const auto* plant : Rows<HeroCfg>()) {
     ExpectSprite(Cell(plant, "Model"), AtlasConstant::HeroDraw);
     ExpectFrames(Cell(plant, "Quality"), {"zw_zd_kp{}_1", "zw_zd_kp{}_2", "zw_ty_pz{}"});
@@ -180,6 +191,7 @@ TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
 }
 
 TEST_F(Art, ZombiesHaveFiguresThatFitTheirSkills) {
+  ExpectOwnFigures(&MonsterCfg::ModelID, "ModelID");
   for (const auto* zombie : Rows<MonsterCfg>()) {
     ExpectSprite(Cell(zombie, "ModelID"), AtlasConstant::ZombieDraw);
 

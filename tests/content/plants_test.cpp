@@ -88,6 +88,7 @@ TEST_F(Plants, GrowStrongerThroughTenLevels) {
       below = level;
     }
   }
+  for (const auto* level : Rows<HeroLevel>()) Cell(level, "HeroId").ExpectRows<HeroCfg>();
 }
 
 TEST_F(Plants, MergeInEitherOrderAsTheCatalogueSays) {
