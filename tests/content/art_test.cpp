@@ -44,6 +44,11 @@ class Figure {
     for (const std::string_view name : names) Find(name);
   }
 
+  // A plant, a zombie or a level's mascot with several looks is put into the first one.
+  void ExpectFirstSkinIfSeveral() const {
+    if (_data && _data->skins.size() > 1) Expect(_data->HasSkin("skin_1"), "the skin", "skin_1");
+  }
+
   void ExpectSkins(Names names) const {
     for (const std::string_view name : names) Expect(!_data || _data->HasSkin(name), "the skin", name);
   }
@@ -155,13 +160,25 @@ TEST_F(Art, PlantsFillTheirCards) {
   }
 }
 
+// Each row must be told from the others by its own figure.
+template <class Row>
+void ExpectOwnFigures(std::string Row::*column, std::string_view columnName) {
+  std::map<std::string, int> owners;
+  for (const Row* row : Rows<Row>()) {
+    const auto [owner, isNew] = owners.emplace(row->*column, row->id);
+    Cell(row, columnName).Expect(isNew, fmt::format("a figure of its own, not that of {}", owner->second));
+  }
+}
+
 TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
+  ExpectOwnFigures(&HeroCfg::Model, "Model");
   for (const auto* plant : Rows<HeroCfg>()) {
     ExpectSprite(Cell(plant, "Model"), AtlasConstant::HeroDraw);
     ExpectFrames(Cell(plant, "Quality"), {"zw_zd_kp{}_1", "zw_zd_kp{}_2", "zw_ty_pz{}"});
 
     const Figure figure = Figure::Of(Cell(plant, "Model"));
     figure.ExpectAnimations({"idle"});
+    figure.ExpectFirstSkinIfSeveral();
     for (const int id : SkillsOf(*plant)) {
       const SkillLevelCfg& skill = Skill(id);
       if (IsSet(skill.Unmatched)) figure.ExpectSkins({"skin_1", "skin_2", "skin_3"});
@@ -174,10 +191,12 @@ TEST_F(Art, PlantsHaveFiguresThatFitTheirSkills) {
 }
 
 TEST_F(Art, ZombiesHaveFiguresThatFitTheirSkills) {
+  ExpectOwnFigures(&MonsterCfg::ModelID, "ModelID");
   for (const auto* zombie : Rows<MonsterCfg>()) {
     ExpectSprite(Cell(zombie, "ModelID"), AtlasConstant::ZombieDraw);
 
     const Figure figure = Figure::Of(Cell(zombie, "ModelID"));
+    figure.ExpectFirstSkinIfSeveral();
     if (const int ball = zombie->id - kFirstBall + 1; ball > 0) {
       figure.ExpectAnimations({fmt::format("ani{}_1", ball), fmt::format("ani{}_2", ball)});
     } else {
@@ -250,8 +269,11 @@ TEST_F(Art, TheMapHasItsPagesAndMascots) {
     const std::string picture = fmt::format("map_{}", page + 1);
     EXPECT_TRUE(HasSprite("atlas_" + picture, picture)) << picture;
   }
-  for (const auto* level : Rows<LevelCfg>())
-    Figure::Of(Cell(level, "MonsterIcon")).ExpectAnimations({"idle"});
+  for (const auto* level : Rows<LevelCfg>()) {
+    const Figure mascot = Figure::Of(Cell(level, "MonsterIcon"));
+    mascot.ExpectAnimations({"idle"});
+    mascot.ExpectFirstSkinIfSeveral();
+  }
 }
 
 TEST_F(Art, EffectsHaveWhatTheCodePlays) {
@@ -263,6 +285,37 @@ TEST_F(Art, EffectsHaveWhatTheCodePlays) {
     const Figure reveal = Figure::In("UIPlantLottery", path);
     reveal.ExpectAnimations({"ani1"});
     reveal.ExpectOneEvent("ani2", "start");
+  }
+}
+
+// A unit shows the mark of an effect on it only if its template has the child of that name.
+TEST_F(Art, UnitsHaveTheMarksOfWhatCanBefallThem) {
+  const auto hasMark = [](std::string_view templateName, BuffType effect) {
+    const Ref<GameObject> root = Packages::Default().LoadSync<GameObject>(templateName).As<GameObject>();
+    return root && root->Find(GameConst::Buff2Obj.at(effect));
+  };
+  for (const auto& [effect, mark] : GameConst::Buff2Obj)
+    EXPECT_TRUE(hasMark("prefab_zombie", effect)) << "prefab_zombie has no '" << mark << "'";
+
+  struct Cause {
+    const char* column;
+    BuffType effect;
+  };
+  constexpr Cause kCauses[] = {{"Frost", BuffType::Frost},
+                               {"HitBurn", BuffType::Burn},
+                               {"ProbabilityStun", BuffType::Dizzy},
+                               {"ProbabilityFreeze", BuffType::Freeze}};
+  // Zombies hit plants, and so does a plant that harms its friends.
+  std::vector<const SkillLevelCfg*> hittingPlants = GameDataMgr::GetListByCondition<SkillLevelCfg>(
+      [](const SkillLevelCfg& skill) { return IsSet(skill.FriendlyDamage); });
+  for (const auto* zombie : Rows<MonsterCfg>()) hittingPlants.push_back(&Skill(zombie->SkillID));
+  for (const auto* skill : hittingPlants) {
+    for (const Cause& cause : kCauses) {
+      const Cell cell(skill, cause.column);
+      if (IsSet(cell.text()))
+        cell.Expect(hasMark("prefab_item_plant", cause.effect),
+                    fmt::format("prefab_item_plant to have '{}'", GameConst::Buff2Obj.at(cause.effect)));
+    }
   }
 }
 

@@ -18,6 +18,7 @@ using Levels = ShippedContent;
 using Tutorial = ShippedContent;
 
 constexpr int kMapPages = 8;
+constexpr int kLevelsPerChapter = 10;
 // The progress bar has room for no more.
 constexpr int kMostWaves = 5;
 constexpr int kLastZombie = 310017;
@@ -66,6 +67,28 @@ TEST_F(Levels, FillTheMapInOrder) {
     onMap.insert(onMap.end(), levels.begin(), levels.end());
   }
   EXPECT_EQ(onMap, Rows<LevelCfg>());
+
+  // The map and the battle call a level "chapter-level", so 1-3 is the third of the first ten.
+  for (const auto* level : Rows<LevelCfg>()) {
+    const int index = level->id - GameConst::InitDungeonId;
+    Cell(level, "ChapterId").ExpectBetween(index / kLevelsPerChapter + 1, index / kLevelsPerChapter + 1);
+    Cell(level, "Level").ExpectBetween(index % kLevelsPerChapter + 1, index % kLevelsPerChapter + 1);
+  }
+}
+
+TEST_F(Levels, CloseEachChapterWithABigZombie) {
+  for (const auto* level : Rows(&LevelCfg::Level, kLevelsPerChapter)) {
+    const Cell waves(level, "LevelConfiguration");
+    const auto* last = level->LevelConfiguration.empty()
+                           ? nullptr
+                           : GameDataMgr::GetDataById<LevelConfiguration>(level->LevelConfiguration.back());
+    const auto isBig = [](const auto& group) {
+      const auto* zombie = GameDataMgr::GetDataById<MonsterCfg>(group.first);
+      return zombie && zombie->HabitusType == static_cast<int>(GameConst::BodyTypeKeys.size());
+    };
+    waves.Expect(last && std::ranges::any_of(GameHelper::GetMonsterMap(last), isBig),
+                 "a big zombie in the last wave");
+  }
 }
 
 TEST_F(Levels, HaveWavesThatEndInTimeForTheStar) {
@@ -118,6 +141,7 @@ TEST_F(Levels, DealCardsAndPayItemsThatExist) {
 TEST_F(Levels, BringOnEveryZombie) {
   ExpectIdsFromTo<MonsterCfg>(310001, kLastZombie);
   std::set<int> met;
+  std::set<int> sizes;
   for (const auto* level : Rows<LevelCfg>()) {
     for (const int waveId : level->LevelConfiguration) {
       for (const auto& group :
@@ -130,6 +154,7 @@ TEST_F(Levels, BringOnEveryZombie) {
   for (const auto* zombie : Rows<MonsterCfg>()) {
     Cell(zombie, "id").Expect(met.contains(zombie->id), "a level that has it");
     Cell(zombie, "HabitusType").ExpectBetween(1, GameConst::BodyTypeKeys.size());
+    sizes.insert(zombie->HabitusType);
     // One that stood at the edge would be out of everybody's reach.
     Cell(zombie, "MovingSpeed").ExpectBetween(1, std::numeric_limits<int>::max());
     const Cell skill(zombie, "SkillID");
@@ -140,6 +165,20 @@ TEST_F(Levels, BringOnEveryZombie) {
   }
   EXPECT_THAT(CalledBy(GameDataMgr::Require<MonsterCfg>(kSummoner)),
               testing::ElementsAre(kFirstBall, kFirstBall + 1, kLastZombie));
+  EXPECT_THAT(sizes, testing::ElementsAre(1, 2, 3)) << "MonsterCfg, HabitusType: every body size";
+
+  const auto someZombie = [](auto has) {
+    return std::ranges::any_of(Rows<MonsterCfg>(), [&](const MonsterCfg* zombie) {
+      const auto* skill = GameDataMgr::GetDataById<SkillLevelCfg>(zombie->SkillID);
+      return skill && has(*skill);
+    });
+  };
+  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.Shield > 0; }))
+      << "SkillLevelCfg, Shield: a zombie with a shield";
+  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return IsSet(skill.AttributeDerate); }))
+      << "SkillLevelCfg, AttributeDerate: a zombie with a resistance";
+  EXPECT_TRUE(someZombie([](const SkillLevelCfg& skill) { return skill.ImmunityDizzy; }))
+      << "SkillLevelCfg, ImmunityDizzy: a zombie that cannot be stunned";
 }
 
 TEST_F(Tutorial, HasLessonsThatBeginWhereTheScreensOpenThem) {

@@ -28,8 +28,8 @@ void ExpectOwnSeeds(const Cell& cell, int itemId, const HeroCfg& plant) {
   cell.Expect(item->HeroID == plant.id && !GameHelper::IsPlant(itemId), "the plant's own fragments");
 }
 
-// What can be put on the board without a merge, by a player who pays nothing.
-std::set<int> PlantsToStartWith() {
+// The cards that a player who pays nothing comes to own.
+std::set<int> OwnedCards() {
   IntList items =
       ItemsOfLibrary(GameDataMgr::Require<DrawCardCfg>(DrawConstant::GuidePlantId).RoutineLibrary);
   for (const auto* level : Rows<LevelCfg>())
@@ -40,23 +40,58 @@ std::set<int> PlantsToStartWith() {
   for (const int item : items) {
     if (GameHelper::IsPlant(item)) owned.insert(GameDataMgr::Require<ItemCfg>(item).HeroID);
   }
-
-  std::set<int> plants;
-  for (const auto* level : Rows<LevelCfg>()) {
-    if (level->Superplants > 0) plants.insert(level->Superplants);
-    for (const Fields& card : Entries(level->PlacementQuantity)) {
-      if (owned.contains(card.Int(0))) plants.insert(card.Int(0));
-    }
-  }
-  return plants;
+  return owned;
 }
 
-void AddOffspring(std::set<int>& plants) {
-  for (const int plant : std::set(plants)) {
-    for (const int other : std::set(plants)) plants.insert(GameHelper::GetComposeTarget(other, plant));
-    plants.insert({SkillOf(plant).DeathCall, Fields(SkillOf(plant).Call).Int(0)});
-    plants.erase(0);
+// What one battle lets the player put on the board: each owned card so many times, and its super plant.
+CountMap Hand(const LevelCfg& level, const std::set<int>& owned) {
+  CountMap hand;
+  for (const Fields& card : Entries(level.PlacementQuantity)) {
+    if (owned.contains(card.Int(0))) hand[card.Int(0)] += std::max(1, card.Int(1));
   }
+  if (level.Superplants > 0) ++hand[level.Superplants];
+  return hand;
+}
+
+// The plants that another leaves behind when it dies or sows, by what they come from.
+std::map<int, int> Spawners() {
+  std::map<int, int> spawners;
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const SkillLevelCfg& skill = SkillOf(plant->id);
+    if (skill.DeathCall != 0) spawners.emplace(skill.DeathCall, plant->id);
+    if (skill.CallType == "3") spawners.emplace(Fields(skill.Call).Int(0), plant->id);
+  }
+  return spawners;
+}
+
+// Each way to come by the plant in a battle, as the cards put down for it. A merge uses up both of its
+// parents, so Radish Organ takes three radishes.
+std::vector<CountMap> WaysToGrow(int plantId, const std::map<int, int>& spawners, int depth = 0) {
+  constexpr int kDeepest = 8;
+  const auto recipes = Rows(&HeroSynthesis::id, plantId);
+  // Dealt as it is, if it is a card or a super plant.
+  std::vector<CountMap> ways;
+  if (recipes.empty()) ways.push_back({{plantId, 1}});
+  if (depth == kDeepest) return ways;
+
+  for (const auto* recipe : recipes) {
+    for (const CountMap& base : WaysToGrow(recipe->BasicHero, spawners, depth + 1)) {
+      for (CountMap way : WaysToGrow(recipe->SyntheticHero, spawners, depth + 1)) {
+        for (const auto& [card, count] : base) way[card] += count;
+        ways.push_back(std::move(way));
+      }
+    }
+  }
+  if (const auto spawner = spawners.find(plantId); spawner != spawners.end())
+    std::ranges::move(WaysToGrow(spawner->second, spawners, depth + 1), std::back_inserter(ways));
+  return ways;
+}
+
+bool Fits(const CountMap& cards, const CountMap& hand) {
+  return std::ranges::all_of(cards, [&](const auto& card) {
+    const auto held = hand.find(card.first);
+    return held != hand.end() && held->second >= card.second;
+  });
 }
 
 TEST_F(Plants, AreTenCardsAndWhatGrowsFromThem) {
@@ -88,6 +123,7 @@ TEST_F(Plants, GrowStrongerThroughTenLevels) {
       below = level;
     }
   }
+  for (const auto* level : Rows<HeroLevel>()) Cell(level, "HeroId").ExpectRows<HeroCfg>();
 }
 
 TEST_F(Plants, MergeInEitherOrderAsTheCatalogueSays) {
@@ -107,13 +143,18 @@ TEST_F(Plants, MergeInEitherOrderAsTheCatalogueSays) {
 }
 
 TEST_F(Plants, CanAllBeReachedInPlay) {
-  std::set<int> reached = PlantsToStartWith();
-  for (size_t before = 0; reached.size() > before;) {
-    before = reached.size();
-    AddOffspring(reached);
+  const std::set<int> owned = OwnedCards();
+  const std::map<int, int> spawners = Spawners();
+  std::vector<CountMap> hands;
+  for (const auto* level : Rows<LevelCfg>()) hands.push_back(Hand(*level, owned));
+  for (const auto* plant : Rows<HeroCfg>()) {
+    const auto inSomeBattle = [&](const CountMap& cards) {
+      return std::ranges::any_of(hands, [&](const CountMap& hand) { return Fits(cards, hand); });
+    };
+    Cell(plant, "id")
+        .Expect(std::ranges::any_of(WaysToGrow(plant->id, spawners), inSomeBattle),
+                "a battle that deals the cards for it");
   }
-  for (const auto* plant : Rows<HeroCfg>())
-    Cell(plant, "id").Expect(reached.contains(plant->id), "a way to get it");
 }
 
 TEST_F(Plants, HaveMuzzlesIfTheyShootOrThrow) {

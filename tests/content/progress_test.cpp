@@ -1,4 +1,5 @@
 // What the player earns between battles: items, draws, equipment, talents, the pass and the sign-in.
+#include <map>
 #include <set>
 
 #include "game/core/config/game_data_loader.h"
@@ -121,8 +122,10 @@ TEST_F(Progress, DrawsKeepThePromiseOfTheirScreen) {
 TEST_F(Progress, EquipmentComposesThroughFifteenGrades) {
   std::set<int> slots;
   std::set<int> weaponKinds;
+  std::map<int, int> lowestGrades;
   for (const auto* piece : Rows<EquipCfg>()) {
     slots.insert(piece->Type);
+    if (piece->Quality == 1) ++lowestGrades[piece->Type];
     Cell(piece, "Quality").ExpectBetween(1, kGrades);
     if (const auto* item = Cell(piece, "id").ExpectRow<ItemCfg>(piece->id)) {
       Cell(item, "Quality")
@@ -142,6 +145,10 @@ TEST_F(Progress, EquipmentComposesThroughFifteenGrades) {
   }
   EXPECT_THAT(slots, testing::ElementsAre(1, 2, 3, 4, 5, 6));
   EXPECT_THAT(weaponKinds, testing::ElementsAre(1, 2, 3, 4, 5));
+  // Each piece leads on to grade 15, so these are five weapons and one piece for each other slot.
+  using testing::Pair;
+  EXPECT_THAT(lowestGrades,
+              testing::ElementsAre(Pair(1, 5), Pair(2, 1), Pair(3, 1), Pair(4, 1), Pair(5, 1), Pair(6, 1)));
 }
 
 TEST_F(Progress, EveryLevelHasThreeTalentsForGoldAndAMultiplierForDiamonds) {

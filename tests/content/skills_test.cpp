@@ -1,5 +1,6 @@
 // The skills: every column is one that the battle can read, and every ability is put to use.
 #include <limits>
+#include <set>
 
 #include "client/util/format.h"
 #include "game/battle/rules/skill_kinds.h"
@@ -49,6 +50,52 @@ constexpr Form kForms[] = {
     {"Swallow", "iiiiii"},
     {"Unmatched", "ii"},
 };
+
+// The columns that give a unit an ability of which its description must tell.
+constexpr std::string_view kAbilities[] = {
+    "AttributeDerate",
+    "BeReborn",
+    "Call",
+    "CartridgeAddAttack",
+    "CartridgeAddBurn",
+    "Counterattack",
+    "DeathCall",
+    "DeathExplosion",
+    "EnemyDeathAddAttack",
+    "FriendlyDamage",
+    "FriendlyDeathAddAttack",
+    "Frost",
+    "FrostAddAttack",
+    "HabitusAddAttack",
+    "HitBurn",
+    "ImmunityDizzy",
+    "KillTrigger",
+    "LgnoreShield",
+    "MustHit",
+    "NotBeTargeted",
+    "OperateTransmit",
+    "PerpetualAttack",
+    "ProbabilityFreeze",
+    "ProbabilityStun",
+    "RaceAddAttack",
+    "RaceDerate",
+    "RepelDistance",
+    "RoadHarm",
+    "SelfRangeDamage",
+    "Shield",
+    "ShielDdestroyEffect",
+    "SkillPriority",
+    "StorageAddAttack",
+    "SubsistAddAttack",
+    "Swallow",
+    "Unmatched",
+};
+
+bool HasAbility(const SkillLevelCfg& skill, std::string_view column) {
+  if (const auto* text = skill.FindMember<std::string>(column)) return IsSet(*text);
+  if (const auto* flag = skill.FindMember<bool>(column)) return *flag;
+  return std::ranges::any_of(Cell(&skill, column).ints(), [](int value) { return value > 0; });
+}
 
 bool Fits(const Fields& fields, std::string_view form) {
   if (fields.size() != std::ssize(form)) return false;
@@ -117,6 +164,19 @@ TEST_F(Skills, NameOnlyWhatExists) {
       const int race = Fields(skill->RaceAddAttack).Int(0);
       Cell(skill, "RaceAddAttack")
           .Expect(!Rows(&HeroCfg::RaceType, race).empty(), "a race that some plant has");
+    }
+  }
+}
+
+TEST_F(Skills, TellOfEveryAbility) {
+  for (const auto* skill : Rows<SkillLevelCfg>()) {
+    std::set<std::string> told;
+    for (const int line : skill->Describe) {
+      if (const auto* row = GameDataMgr::GetDataById<Describe>(line)) told.insert(row->FieldName);
+    }
+    for (const std::string_view column : kAbilities) {
+      if (!HasAbility(*skill, column)) continue;
+      Cell(skill, column).Expect(told.contains(std::string(column)), "a line of the description for it");
     }
   }
 }
