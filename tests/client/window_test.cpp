@@ -9,8 +9,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 const int kKnock = StringId::StringToHash("Knock");
 

@@ -28,7 +28,7 @@ constexpr int kGiftWeapon = 11004;
 
 // The entries of the column, each of which must be so many integers.
 std::vector<Fields> ExpectEntries(const Cell& cell, int fields) {
-  const std::vector<Fields> entries = Entries(cell.text());
+  std::vector<Fields> entries = Entries(cell.text());
   cell.Expect(!entries.empty(), "an entry");
   for (const Fields& entry : entries) {
     const auto isInt = [](std::string_view field) { return TryParseInt(field).has_value(); };

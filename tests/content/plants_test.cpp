@@ -23,7 +23,7 @@ const SkillLevelCfg& SkillOf(int plantId) {
 }
 
 void ExpectOwnSeeds(const Cell& cell, int itemId, const HeroCfg& plant) {
-  const ItemCfg* item = cell.ExpectRow<ItemCfg>(itemId);
+  const auto* item = cell.ExpectRow<ItemCfg>(itemId);
   if (!item || plant.Type != GameHelper::kOrdinaryPlant) return;
   cell.Expect(item->HeroID == plant.id && !GameHelper::IsPlant(itemId), "the plant's own fragments");
 }

@@ -42,7 +42,7 @@ class Cell {
   // The row of that id, or null and a failure.
   template <class Target>
   const Target* ExpectRow(int id) const {
-    const Target* target = GameDataMgr::GetDataById<Target>(id);
+    const auto* target = GameDataMgr::GetDataById<Target>(id);
     Expect(target != nullptr, fmt::format("{} to be a row of {}", id, Target::kName));
     return target;
   }

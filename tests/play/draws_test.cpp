@@ -122,7 +122,7 @@ TEST_F(Draws, EveryFifthIsProtectedAndTheAwardDrawsAgain) {
     SCOPED_TRACE(draw.id);
     Open(Regular(1000));
     if (draw.button.starts_with(kGear)) Press(kGearTab);
-    const DrawCardCfg& libraries = GameDataMgr::Require<DrawCardCfg>(draw.id);
+    const auto& libraries = GameDataMgr::Require<DrawCardCfg>(draw.id);
 
     std::string button = draw.button;
     for (const std::string countdown : {"5", "4", "3", "2", "just 1!"}) {

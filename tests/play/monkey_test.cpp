@@ -33,7 +33,8 @@ TEST_P(Monkey, BreaksNothing) {
   options.ads = ads;
   // A longer shake: --gtest_shuffle --gtest_repeat=N gives every round a seed of its own.
   options.seed = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1;
-  options.seed = options.seed * 1000 + levelsWon * 10 + static_cast<int>(ads);
+  options.seed =
+      options.seed * 1000 + static_cast<decltype(options.seed)>(levelsWon * 10 + static_cast<int>(ads));
   Start(levelsWon == 0 ? Save{{"RoleModel", "{}"}} : Veteran(levelsWon), options);
   RunMonkey(play(), 1500);
 }

@@ -24,7 +24,7 @@ int Report(const std::vector<std::string>& errors) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Pack::Options options{.content = HEDGEROW_SOURCE_DIR "/content",
                         .output = Files::ProgramFolder() + "/package",
                         .cache = Files::ProgramFolder() + "/pack-cache",
@@ -49,4 +49,7 @@ int main(int argc, char** argv) {
     status = Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters));
   });
   return status;
+} catch (const std::exception& failure) {
+  Log::Error(failure.what());
+  return EXIT_FAILURE;
 }

@@ -17,19 +17,19 @@ CountMap ZombiesOf(const LevelCfg& level) {
   for (const int id : level.LevelConfiguration) {
     waves.push_back(GameHelper::GetMonsterMap(GameDataMgr::GetDataById<LevelConfiguration>(id)));
   }
-  return MiscHelper::MergeDict(std::plus<int>(), waves);
+  return MiscHelper::MergeDict(std::plus<>(), waves);
 }
 
 // Those that the player owns come first.
 std::vector<const HeroCfg*> CardPlants() {
   std::vector<const HeroCfg*> plants = PlantLook::Listed();
-  std::ranges::stable_partition(plants,
-                                [](const HeroCfg* plant) { return GameHelper::IsPlantOpen(plant->id); });
+  std::stable_partition(plants.begin(), plants.end(),
+                        [](const HeroCfg* plant) { return GameHelper::IsPlantOpen(plant->id); });
   return plants;
 }
 
 std::string StarCondition(const LevelCfg& level, int index) {
-  const std::string win = StringConstant::Get(LangKey::Win);
+  std::string win = StringConstant::Get(LangKey::Win);
   switch (index) {
     case 0: return win;
     case 1: return Format("{0}S {1}", level.TimeRating, win);

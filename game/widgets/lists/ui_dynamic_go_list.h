@@ -89,6 +89,7 @@ class UIDynamicGoList : public Component {
   int _type = 1;
   float _itemScale = 1;
   std::string _poolObjectName;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the field keeps the name that the list is known by.
   ListTweenType _ListTweenType = ListTweenType::NoTween;
   std::vector<Ref<GameObject>> pool;
   std::map<int64_t, Ref<GameObject>> _id2Obj;

@@ -124,13 +124,13 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
 // Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
 // latest.
 TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAndIsDecodedAgain) {
-  constexpr size_t kOnePicture = 4 * (8 * 8 + 4 * 4 + 2 * 2);
+  constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
   Renderer budgeted(window, kOnePicture);
   std::map<uint8_t, int> decodes;
   const auto plain = [&](uint8_t red) {
     return std::make_unique<Texture>(kSide, kSide, [&decodes, red] {
       ++decodes[red];
-      Pixels pixels(4 * kSide * kSide, 255);
+      Pixels pixels(size_t{4} * kSide * kSide, 255);
       for (size_t at = 0; at < pixels.size(); at += 4) pixels[at] = red;
       return pixels;
     });

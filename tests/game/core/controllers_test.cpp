@@ -62,7 +62,7 @@ class Draws : public RunningCoreTest {
 };
 
 TEST_F(Draws, TheFirstIsFreeAndEveryFifthIsProtected) {
-  Give(kDiamond, 5 * 90);
+  Give(kDiamond, int64_t{5} * 90);
   for (int draw = 0; draw < 6; ++draw) Props().RequestDraw(DrawConstant::NormalPlantId);
   const auto seeds = FieldsAre(ItemPair{kRadishSeed, 3});
   EXPECT_THAT(drawn.Take(),

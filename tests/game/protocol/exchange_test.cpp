@@ -7,6 +7,7 @@
 #include "tests/game/protocol/reference.h"
 
 // Under AddressSanitizer, an allocation sized by one of the lying lengths below ends the run.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is AddressSanitizer's.
 extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=64"; }
 
 namespace Protobuf {
