@@ -12,7 +12,7 @@ class Window;
 class Renderer {
  public:
   // Pictures beyond the budget that were not drawn in the last frame are decoded anew when next drawn.
-  static constexpr size_t kPictureBudget = size_t{96} << 20;
+  static constexpr size_t kPictureBudget = size_t{64} << 20;
 
   explicit Renderer(const Window& window, size_t pictureBudget = kPictureBudget);
   ~Renderer();
