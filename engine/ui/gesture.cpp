@@ -32,7 +32,8 @@ void Gesture::MoveTo(Vec2 position) {
 void Gesture::BeginDrag() {
   _dragging = true;
   _event.dragSource = _dragged.object();
-  if (_pressed.object() != _event.dragSource) std::exchange(_pressed, {}).Call(&PointerHandler::OnPointerUp, _event);
+  if (_pressed.object() != _event.dragSource)
+    std::exchange(_pressed, {}).Call(&PointerHandler::OnPointerUp, _event);
   _dragged.Call(&DragTarget::OnBeginDrag, _event);
 }
 

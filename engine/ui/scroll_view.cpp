@@ -47,7 +47,9 @@ float ScrollView::Clamped(float offset) const {
   return std::clamp(offset, range.min, range.max);
 }
 
-float ScrollView::PointerOffset(const PointerEvent& event) const { return viewport().ToLocal(event.position)[axis()]; }
+float ScrollView::PointerOffset(const PointerEvent& event) const {
+  return viewport().ToLocal(event.position)[axis()];
+}
 
 void ScrollView::SetOffset(float offset) {
   Vec2 position = _content->localPosition();
@@ -127,7 +129,8 @@ void ScrollView::Update(float deltaTime) {
 }
 
 void ScrollView::TrackVelocity(float deltaTime) {
-  _velocity = std::lerp((offset() - _lastOffset) / deltaTime, _velocity, Remaining(kVelocityMemory, deltaTime));
+  _velocity =
+      std::lerp((offset() - _lastOffset) / deltaTime, _velocity, Remaining(kVelocityMemory, deltaTime));
 }
 
 void ScrollView::Coast(float deltaTime) {

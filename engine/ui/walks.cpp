@@ -30,7 +30,9 @@ Context Enter(const Context& outer, const GameObject& object) {
   Context context{outer.transform * object.localTransform(), outer.tint, outer.clip, outer.takesPresses};
   for (const auto& component : object.components()) {
     switch (LiveRole(*component)) {
-      case UiRole::Canvas: context.startsLayer = static_cast<const Canvas&>(*component).overrideSorting; break;
+      case UiRole::Canvas:
+        context.startsLayer = static_cast<const Canvas&>(*component).overrideSorting;
+        break;
       case UiRole::Mask: context.masks = true; break;
       case UiRole::Pressable: context.pressable = static_cast<const Pressable*>(component.get()); break;
       case UiRole::Group: {
@@ -84,7 +86,9 @@ Graphic* AsLiveGraphic(Component& component) {
   return LiveRole(component) == UiRole::Graphic ? static_cast<Graphic*>(&component) : nullptr;
 }
 
-bool IsFlat(const Affine& transform) { return transform.x.x * transform.y.y == transform.x.y * transform.y.x; }
+bool IsFlat(const Affine& transform) {
+  return transform.x.x * transform.y.y == transform.x.y * transform.y.x;
+}
 
 void ApplyPressedLook(Context& context, const GameObject& object) {
   const float depth = context.pressable->pressDepth();

@@ -185,7 +185,9 @@ TEST_F(BattleFight, AKillWithNoDropMakesNoToken) {
   const_cast<LevelCfg&>(Level()).BattleDrop = fmt::format("{},10,0", int{PropsId::Gold});
   Enter();
   PlantAndFight();
-  FightUntil([] { return Driver::Find(kBoard + "zombieLayer")->parent()->GetComponent<BattleLogic>()->GetDeadCount() > 0; });
+  FightUntil([] {
+    return Driver::Find(kBoard + "zombieLayer")->parent()->GetComponent<BattleLogic>()->GetDeadCount() > 0;
+  });
   EXPECT_EQ(Tokens(), 0);
 }
 

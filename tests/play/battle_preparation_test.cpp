@@ -73,7 +73,8 @@ TEST_F(BattlePreparation, PlantsMoveMergeAndSwapForFreeUntilTheFightStarts) {
   EXPECT_EQ(Planted(), (Plants{{1, kRadish}, {2, kPotato}, {5, kRadish}}));
   Drag(Cell(1), Cell(5));
   EXPECT_EQ(Planted(), (Plants{{2, kPotato}, {5, bunch}}));
-  EXPECT_FALSE(Driver::IsVisible(Card(1) + "/tipAndBtn/m_goTip")) << "the marks are those of the merged plant";
+  EXPECT_FALSE(Driver::IsVisible(Card(1) + "/tipAndBtn/m_goTip"))
+      << "the marks are those of the merged plant";
   Drag(Cell(2), Cell(5));
   const Plants swapped{{2, bunch}, {5, kPotato}};
   EXPECT_EQ(Planted(), swapped);

@@ -67,8 +67,10 @@ class CampaignTest : public PlayTest {
     for (const HeroCfg* plant : GameDataMgr::GetList<HeroCfg>()) {
       if (plant->Type == GameHelper::kOrdinaryPlant) plants.PlantLevel[plant->id] = GameConst::PlantMaxLevel;
     }
-    for (const auto* talent : GameDataMgr::GetList<NewInbornCfg>()) plants.ActiveInBornList.push_back(talent->id);
-    for (const auto* row : GameDataMgr::GetList<InbornMultipleCfg>()) plants.ActiveLevelAttr.push_back(row->id);
+    for (const auto* talent : GameDataMgr::GetList<NewInbornCfg>())
+      plants.ActiveInBornList.push_back(talent->id);
+    for (const auto* row : GameDataMgr::GetList<InbornMultipleCfg>())
+      plants.ActiveLevelAttr.push_back(row->id);
     Wear(GameConst::EquipQuality.rbegin()->first);
   }
 
@@ -173,7 +175,9 @@ TEST_P(Chapter, GivesEveryStarToAFullyUpgradedPlayer) {
   constexpr int kTries = 3;
   StartFullyUpgraded();
   for (const LevelCfg* level : Levels()) {
-    const auto earned = [&] { return std::ranges::count(ValueOf(ModelOf<DungeonModel>().StarMap, level->id), 1); };
+    const auto earned = [&] {
+      return std::ranges::count(ValueOf(ModelOf<DungeonModel>().StarMap, level->id), 1);
+    };
     for (int tries = 0; tries < kTries && earned() < kStars; ++tries)
       PlayBattle(play(), level->id, PlanLineUp(*level, level->SunshineRating));
     EXPECT_EQ(earned(), kStars) << level->id;

@@ -86,16 +86,19 @@ TEST_F(Roster, EveryPlantDoesWhatItsRowPromises) {
     const SkillLevelCfg& skill = plant->baseSkill();
     const auto hurt = [&] { return zombie->CurrentHp < kUnkillable; };
     ExpectKept(play(), PromisesOfAHit(skill, zombie));
-    ExpectKept(play(), {{"RepelDistance", IsSet(skill.RepelDistance), [&] { return zombie->ownX() > kStart; }},
-                        {"Swallow", IsSet(skill.Swallow) || IsSet(skill.SkillPriority), [&] { return zombie->IsDead; }},
-                        {"Call", IsSet(skill.Call), [&] { return battle.logic().GetAllPlants().size() > 1; }},
-                        {"SelfRangeDamage", IsSet(skill.SelfRangeDamage), hurt},
-                        {"Counterattack", skill.Counterattack != 0, hurt},
-                        {"DeathExplosion", IsSet(skill.DeathExplosion), hurt}});
+    ExpectKept(
+        play(),
+        {{"RepelDistance", IsSet(skill.RepelDistance), [&] { return zombie->ownX() > kStart; }},
+         {"Swallow", IsSet(skill.Swallow) || IsSet(skill.SkillPriority), [&] { return zombie->IsDead; }},
+         {"Call", IsSet(skill.Call), [&] { return battle.logic().GetAllPlants().size() > 1; }},
+         {"SelfRangeDamage", IsSet(skill.SelfRangeDamage), hurt},
+         {"Counterattack", skill.Counterattack != 0, hurt},
+         {"DeathExplosion", IsSet(skill.DeathExplosion), hurt}});
     zombie->Die({});
     plant->Die({});
-    ExpectKept(play(), {{"BeReborn", skill.BeReborn > 0, [&] { return !plant->IsDead; }},
-                        {"DeathCall", skill.DeathCall != 0, [&] { return plant->GetHeroId() == skill.DeathCall; }}});
+    ExpectKept(play(),
+               {{"BeReborn", skill.BeReborn > 0, [&] { return !plant->IsDead; }},
+                {"DeathCall", skill.DeathCall != 0, [&] { return plant->GetHeroId() == skill.DeathCall; }}});
   }
 }
 
@@ -109,8 +112,9 @@ TEST_F(Roster, EveryZombieDoesWhatItsRowPromises) {
     const Ref<ItemZombie> zombie = battle.Spawn(kind->id, -200);
     const SkillLevelCfg& skill = zombie->baseSkill();
     ExpectKept(play(), PromisesOfAHit(skill, wall));
-    ExpectKept(play(), {{"Shield", skill.Shield > 0, [&] { return zombie->CurrentShield > 0; }},
-                        {"Call", IsSet(skill.Call), [&] { return battle.logic().GetAllZombies().size() > 1; }}});
+    ExpectKept(play(),
+               {{"Shield", skill.Shield > 0, [&] { return zombie->CurrentShield > 0; }},
+                {"Call", IsSet(skill.Call), [&] { return battle.logic().GetAllZombies().size() > 1; }}});
   }
 }
 

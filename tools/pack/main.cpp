@@ -33,14 +33,20 @@ int main(int argc, char** argv) {
   app.option_defaults()->always_capture_default();
   app.add_option("--content", options.content, "The folder to pack");
   app.add_option("--output", options.output, "Where the packages go");
-  app.add_option("--cache", options.cache, "Where results are kept between runs")->envname("HEDGEROW_PACK_CACHE");
+  app.add_option("--cache", options.cache, "Where results are kept between runs")
+      ->envname("HEDGEROW_PACK_CACHE");
   std::string sheets;
   std::vector<std::string> filters;
-  CLI::Option* sheetsOption = app.add_option("--sheets", sheets, "Only draw contact sheets of the figures, into this folder");
-  app.add_option("filter", filters, "Parts of the names of the figures to draw")->delimiter(',')->needs(sheetsOption);
+  CLI::Option* sheetsOption =
+      app.add_option("--sheets", sheets, "Only draw contact sheets of the figures, into this folder");
+  app.add_option("filter", filters, "Parts of the names of the figures to draw")
+      ->delimiter(',')
+      ->needs(sheetsOption);
   CLI11_PARSE(app, argc, argv);
 
   int status = EXIT_FAILURE;
-  Guarded([&] { status = Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters)); });
+  Guarded([&] {
+    status = Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters));
+  });
   return status;
 }

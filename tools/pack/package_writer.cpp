@@ -24,7 +24,8 @@ struct BundleWriter {
 
   BundleInfo WriteFrame(std::string name, std::string frame) const {
     Scramble(frame, key);
-    return Write(std::move(name), key.empty() ? BundleInfo::Method::Plain : BundleInfo::Method::Memory, frame);
+    return Write(std::move(name), key.empty() ? BundleInfo::Method::Plain : BundleInfo::Method::Memory,
+                 frame);
   }
 
   AssetInfo WriteAsset(const BuiltAsset& asset) const {
@@ -33,8 +34,8 @@ struct BundleWriter {
     }
     AssetInfo info{asset.kind, WriteFrame(asset.name, asset.compressed)};
     for (const StoredBitmap& page : asset.pages) {
-      info.pages.push_back(
-          {WriteFrame(PageBundleName(asset.name, info.pages.size()), page.compressed), page.width, page.height});
+      info.pages.push_back({WriteFrame(PageBundleName(asset.name, info.pages.size()), page.compressed),
+                            page.width, page.height});
     }
     return info;
   }
@@ -56,8 +57,9 @@ void WritePackage(const AssetIndex& assets, const std::string& folder, std::stri
   const BundleWriter writer{folder, key};
   Manifest manifest;
   for (const auto& entry : assets) {
-    build.Do(entry.second.source,
-             [&writer, &asset = entry.second, &info = manifest.assets[entry.first]] { info = writer.WriteAsset(asset); });
+    build.Do(entry.second.source, [&writer, &asset = entry.second, &info = manifest.assets[entry.first]] {
+      info = writer.WriteAsset(asset);
+    });
   }
   build.Finish();
   manifest.version = HashOf(manifest.Serialize()).substr(0, kVersionDigits);

@@ -113,7 +113,8 @@ std::vector<std::string> PackContent(const Options& options) {
   return build.errors();
 }
 
-std::vector<std::string> DrawSheets(const Options& options, const std::string& folder, const std::vector<std::string>& filters) {
+std::vector<std::string> DrawSheets(const Options& options, const std::string& folder,
+                                    const std::vector<std::string>& filters) {
   Build build{Cache(options.cache)};
   const Sources sources(options.content, Cache(options.cache));
   AddFigureJobs(sources, build, filters);

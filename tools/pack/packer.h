@@ -24,6 +24,7 @@ struct Options {
 std::vector<std::string> PackContent(const Options& options);
 
 // Draws contact sheets into `folder` instead, of the figures whose path holds one of `filters`, or of all.
-std::vector<std::string> DrawSheets(const Options& options, const std::string& folder, const std::vector<std::string>& filters);
+std::vector<std::string> DrawSheets(const Options& options, const std::string& folder,
+                                    const std::vector<std::string>& filters);
 
 }  // namespace Pack

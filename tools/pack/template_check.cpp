@@ -29,7 +29,8 @@ std::set<std::string> TemplateCheck::NeedsOf(const std::string& name) const {
 void TemplateCheck::Check(const BuiltAsset& asset) {
   const json description = json::parse(Decompress(asset.compressed));
   CheckTerms(asset, description);
-  const Template built(asset.name, description, std::bind_front(&TemplateCheck::Resolve, this, std::cref(asset)));
+  const Template built(asset.name, description,
+                       std::bind_front(&TemplateCheck::Resolve, this, std::cref(asset)));
 }
 
 void TemplateCheck::CheckTerms(const BuiltAsset& asset, const json& node) {
@@ -49,7 +50,8 @@ void TemplateCheck::CheckTerms(const BuiltAsset& asset, const json& node) {
 ResourcePtr TemplateCheck::Resolve(const BuiltAsset& user, std::string_view kind, std::string_view name) {
   ResourcePtr resource;
   _build.Try(user.source, [&] {
-    const auto asset = _assets.find(kind == Sprite::kKind ? SpriteAtlas::Locate(name).first : std::string(name));
+    const auto asset =
+        _assets.find(kind == Sprite::kKind ? SpriteAtlas::Locate(name).first : std::string(name));
     if (asset == _assets.end()) Fail("there is no {} {}", kind, name);
     if (kind != Template::kKind || asset->second.kind != kind) resource = _package.Resolve(kind, name);
     _directNeeds[user.name].insert(asset->first);

@@ -53,7 +53,7 @@ local ribbon(d, tone) = line(d, tone.shade, 11) + line(d, tone.base, 7) + line(d
                                line('M-2-9Q-11 3-3 14M2-9Q11 3 3 14', '#9aa843', 2))),
   // It leaves the hand pointing up, and tips over as it flies.
   spear: sprite(96, 56, at(0, 0, solid('M-46-5H22V5H-46z', c.leaf, flat(pen.rect(-48, -6, 12, 12), c.cream.base) + line('M-22-4l6 3-6 2M0 4l6-3-6-2', c.pine.shade, 2))
-                        + solid('M46 0C34-10 18-11 16 0 18 11 34 10 46 0z', c.violet, line('M23-7l7 7-7 7M33-5l5 5-5 5', c.plum.base, 2)), -25)),
+                                 + solid('M46 0C34-10 18-11 16 0 18 11 34 10 46 0z', c.violet, line('M23-7l7 7-7 7M33-5l5 5-5 5', c.plum.base, 2)), -25)),
   jar: sprite(44, 48, solid(box(-17, -14, 34, 36, 9), c.red, flat(oval(1, 7, 10, 8), c.orange.base) + flat(oval(1, 8, 5, 4), yellow) + glint('M-12 0v10'))
                       + pen.solid('M-14-22h28l6 14-10-2-10 3-10-3-10 2z', c.cream, line('M-9-24l-3 18M0-24v18M9-24l3 18M-20-16h40', c.red.base, 4, 0.6), [0, 0], 3)),
   pot: sprite(48, 48, at(2, -12, pen.inked(pen.scallop(7, 8, 3.6), c.white, 2.5) + flat(disc(0, 0, 4), c.gold.base))

@@ -27,7 +27,8 @@ constexpr float kLargestStillScale = 1.1F;
 constexpr float kBleed = 16;
 
 Family FamilyOf(std::string_view name) {
-  const auto family = std::ranges::find_if(kFamilies, [name](const Family& each) { return name.starts_with(each.prefix); });
+  const auto family =
+      std::ranges::find_if(kFamilies, [name](const Family& each) { return name.starts_with(each.prefix); });
   return family == kFamilies.end() ? Family{} : *family;
 }
 
@@ -45,7 +46,8 @@ uint32_t SkinBits(const Drawing::Layer& layer, const std::vector<std::string>& s
 PixelRect WithRim(const PixelRect& ink, const Bitmap& picture) {
   const int x = std::max(ink.x - 1, 0);
   const int y = std::max(ink.y - 1, 0);
-  return {x, y, std::min(ink.x + ink.width + 1, picture.width) - x, std::min(ink.y + ink.height + 1, picture.height) - y};
+  return {x, y, std::min(ink.x + ink.width + 1, picture.width) - x,
+          std::min(ink.y + ink.height + 1, picture.height) - y};
 }
 
 struct Cutting {
@@ -118,7 +120,8 @@ void CompileFigure(const std::string& name, std::string_view svg, std::string_vi
     data.parts[i].page = layout.regions[i].page;
     data.parts[i].uv = layout.regions[i].uv;
   }
-  products.AddAsset(name + std::string(kSkeletonSuffix), SkeletonData::kKind, EncodeSkeleton(data), layout.pages);
+  products.AddAsset(name + std::string(kSkeletonSuffix), SkeletonData::kKind, EncodeSkeleton(data),
+                    layout.pages);
   if (!family.stillAtlas.empty()) {
     products.AddSprite(std::string(family.stillAtlas), name, RenderStill(drawing, data), kStillSize);
   }

@@ -56,8 +56,9 @@ void AddFolderJobs(const Sources& sources, Build& build, const SharedParts& part
     }
     Attempt(build, path, [&] {
       const std::string svg = parts.Complete(sources.Read(path));
-      build.Make(path, svg + rig->second,
-                 [name = StemOf(path), svg, json = rig->second](Products& products) { CompileFigure(name, svg, json, products); });
+      build.Make(path, svg + rig->second, [name = StemOf(path), svg, json = rig->second](Products& products) {
+        CompileFigure(name, svg, json, products);
+      });
     });
   }
 }
@@ -76,7 +77,9 @@ void AddFigureJobs(const Sources& sources, Build& build, const std::vector<std::
     }
   }
   for (const auto& folder : folders) {
-    build.Do(folder.first, [&sources, &build, parts, folder] { AddFolderJobs(sources, build, *parts, folder.first, folder.second); });
+    build.Do(folder.first, [&sources, &build, parts, folder] {
+      AddFolderJobs(sources, build, *parts, folder.first, folder.second);
+    });
   }
 }
 

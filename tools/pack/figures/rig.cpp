@@ -12,7 +12,8 @@ using nlohmann::json;
 using Layer = Drawing::Layer;
 using Parents = std::map<std::string, std::string>;
 
-constexpr std::array<std::string_view, SkeletonData::kChannelCount> kChannelNames{"x", "y", "rotate", "scaleX", "scaleY", "alpha"};
+constexpr std::array<std::string_view, SkeletonData::kChannelCount> kChannelNames{
+    "x", "y", "rotate", "scaleX", "scaleY", "alpha"};
 constexpr float kShortestAnimation = 0.01F;
 
 // Adds each layer's bone after the one that it hangs on.
@@ -95,7 +96,8 @@ void AddTracks(SkeletonData::Animation& animation, int bone, const json& tracks)
       animation.tracks.push_back({bone, SkeletonData::ScaleX, keys});
       animation.tracks.push_back({bone, SkeletonData::ScaleY, keys});
     } else {
-      animation.tracks.push_back({bone, Choice<SkeletonData::Channel>(kChannelNames, track.key(), "channel"), keys});
+      animation.tracks.push_back(
+          {bone, Choice<SkeletonData::Channel>(kChannelNames, track.key(), "channel"), keys});
     }
   }
 }

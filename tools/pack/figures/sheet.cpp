@@ -48,7 +48,8 @@ void Sheet::Draw(const DrawList& list, const Pages& pages) {
   for (const DrawList::Batch& batch : list.batches()) {
     const Bitmap& page = pages.at(batch.texture);
     for (uint32_t index = 0; index < batch.indexCount; index += kQuadIndices) {
-      const auto quad = std::span(list.vertices()).subspan(list.indices()[batch.firstIndex + index], kQuadCorners);
+      const auto quad =
+          std::span(list.vertices()).subspan(list.indices()[batch.firstIndex + index], kQuadCorners);
       const Rect cut{quad[0].uv * batch.texture->size(), quad[2].uv * batch.texture->size()};
       Paint(page, cut, Onto(cut, quad[0].position, quad[1].position, quad[3].position), quad[0].color.a);
     }

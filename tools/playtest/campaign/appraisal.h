@@ -15,9 +15,9 @@ enum class Post { Rear, Front, Ahead };
 
 struct Worth {
   Post post = Post::Rear;
-  float damage = 0;    // Hit points a second.
-  float stamina = 0;   // The seconds for which it would hold the zombies up.
-  float boost = 0;     // The share that it adds to the damage of the plants behind it.
+  float damage = 0;     // Hit points a second.
+  float stamina = 0;    // The seconds for which it would hold the zombies up.
+  float boost = 0;      // The share that it adds to the damage of the plants behind it.
   float hindrance = 0;  // The share of the zombies' time that it wastes.
 };
 

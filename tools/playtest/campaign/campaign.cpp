@@ -34,7 +34,8 @@ BattleReport Replay(Driver& driver) {
 
 }  // namespace
 
-bool Play(Driver& driver, const Ambition& ambition, const std::function<void(const BattleReport&)>& onBattle) {
+bool Play(Driver& driver, const Ambition& ambition,
+          const std::function<void(const BattleReport&)>& onBattle) {
   if (!driver.WaitFor([] { return !Navigation::FrontScreen().empty(); })) Fail("the game does not start");
   driver.Wait(1);
   const int remaining = GameConst::LastDungeonId + 1 - Frontier();

@@ -27,7 +27,8 @@ constexpr std::string_view kMap = "UIHome/level_list";
 constexpr std::string_view kStrip = "UICombat/battle/m_gdListPlantChoose";
 constexpr std::string_view kBoard = "UICombat/battle/node/m_goCombat";
 constexpr std::string_view kCells = "UICombat/battle/node/m_goCombat/plantLayer/m_gListPlantBox";
-constexpr std::string_view kCharge = "UICombat/battle/m_goDaifu/prefab_item_daifu(Clone)/zw_zb_rxt1/m_imgFill";
+constexpr std::string_view kCharge =
+    "UICombat/battle/m_goDaifu/prefab_item_daifu(Clone)/zw_zb_rxt1/m_imgFill";
 constexpr std::string_view kCoins = "UICombat/battle/m_goGoldLayer";
 constexpr std::string_view kVictory = "UIGameOver/root/m_goWin";
 // Clear of every plant, coin and button.
@@ -117,7 +118,8 @@ BattleReport ReadResult() {
                       .won = Driver::Find(kVictory)->activeSelf(),
                       .seconds = static_cast<int>(std::ceil(battle.PassTime))};
   if (!report.won) return report;
-  const auto stars = Driver::Find(kVictory)->Child("settlement/m_gListStar")->GetComponent<UIGoList>()->Objs();
+  const auto stars =
+      Driver::Find(kVictory)->Child("settlement/m_gListStar")->GetComponent<UIGoList>()->Objs();
   report.stars = static_cast<int>(std::ranges::count_if(stars, [](auto star) { return star->activeSelf(); }));
   return report;
 }

@@ -15,7 +15,8 @@ namespace Campaign {
 namespace {
 
 constexpr float kMisjudgement = 0.3F;
-// The cell of the foremost wall, unless more plants need room behind it. A long way there is more time to shoot.
+// The cell of the foremost wall, unless more plants need room behind it. A long way there is more time to
+// shoot.
 constexpr int kWallCell = 3;
 // Walls that hold for this long do half of all the good that walls can do.
 constexpr float kFairStamina = 25;
@@ -122,13 +123,16 @@ LineUp Arrange(const Team& team) {
     if (worth.post == Post::Rear) return std::pair(worth.post, worth.boost);
     return std::pair(worth.post, worth.post == Post::Front ? worth.damage : -worth.damage);
   });
-  const auto behind = [](Post post) { return [post](const Candidate* one) { return one->worth.post < post; }; };
+  const auto behind = [](Post post) {
+    return [post](const Candidate* one) { return one->worth.post < post; };
+  };
   const auto size = static_cast<int>(order.size());
   const auto rear = static_cast<int>(std::ranges::count_if(order, behind(Post::Front)));
   const auto held = static_cast<int>(std::ranges::count_if(order, behind(Post::Ahead)));
   const int gap = std::clamp(kWallCell + 1 - held, 0, Lane::kCells - size);
   LineUp lineUp;
-  for (int place = 0; place < size; ++place) lineUp[place < rear ? place : place + gap] = order[place]->recipe;
+  for (int place = 0; place < size; ++place)
+    lineUp[place < rear ? place : place + gap] = order[place]->recipe;
   return lineUp;
 }
 

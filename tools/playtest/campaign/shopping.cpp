@@ -80,7 +80,8 @@ void ClaimPassReward(Driver& driver, const BattlePassCfg& reward) {
 // The first in its table that is not yet bought, if its level is won and its price at hand.
 template <class Row>
 const Row* NextAffordable(const IntList& bought) {
-  const Row* next = GameDataMgr::GetOneByCondition<Row>([&](const Row& row) { return !Contains(bought, row.id); });
+  const Row* next =
+      GameDataMgr::GetOneByCondition<Row>([&](const Row& row) { return !Contains(bought, row.id); });
   const bool open = next && next->BelongLevel < GameHelper::GetCurrentDungeonId();
   return open && CanPay(next->ActivationConsume) ? next : nullptr;
 }
@@ -130,11 +131,13 @@ struct DrawOffer {
 
 // A free one first; the diamonds go to the two kinds in turn.
 std::optional<DrawOffer> WantedDraw() {
-  std::vector<DrawOffer> offers{{DrawConstant::NormalPlantId, "plant", "obj1/m_gListLottery/common/m_btnCommon"}};
+  std::vector<DrawOffer> offers{
+      {DrawConstant::NormalPlantId, "plant", "obj1/m_gListLottery/common/m_btnCommon"}};
   if (GameHelper::IsLotteryEquipOpen())
     offers.push_back({DrawConstant::NormalEquip, "equip", "obj2/m_goEquip/common/m_btnCommonEquip"});
   const DrawOffer best = std::ranges::min(offers, {}, [](const DrawOffer& offer) {
-    return std::pair(GameHelper::GetDrawCostById(offer.id), ValueOf(ModelOf<PropsModel>().LotteryCount, offer.id));
+    return std::pair(GameHelper::GetDrawCostById(offer.id),
+                     ValueOf(ModelOf<PropsModel>().LotteryCount, offer.id));
   });
   if (GameHelper::GetDrawCostById(best.id) > Held(PropsId::Diamond)) return std::nullopt;
   return best;
@@ -190,7 +193,8 @@ std::optional<int> FindTriplet() {
 void Compose(Driver& driver, int place) {
   constexpr std::string_view kBag = "UIEquipSyn/root/right/zw_zb_dk/m_gdList";
   Press(driver, "UIEquip/root/right/m_btnCompose");
-  Press(driver, ScrollTo(driver, kBag, fmt::format("{}/view/content/item_bag_equip(Clone)[{}]", kBag, place)));
+  Press(driver,
+        ScrollTo(driver, kBag, fmt::format("{}/view/content/item_bag_equip(Clone)[{}]", kBag, place)));
   Press(driver, "UIEquipSyn/root/left/equipSyn/m_btnCompose");
   Dismiss(driver, "UIEquipSyncSucc");
   Press(driver, "UIEquipSyn/m_btnBack");
@@ -213,7 +217,8 @@ void GoShopping(Driver& driver, const LineUp& favourites) {
   Visit(driver, "m_btnSummer", DuePassReward, ClaimPassReward);
   Visit(driver, "m_btnInborn", WantedTalent, BuyTalent);
   Visit(driver, "m_btnLotter", WantedDraw, Draw);
-  Visit(driver, "m_btnLevelUp", [&] { return WantedLevelUp(favourites); }, LevelUp);
+  Visit(
+      driver, "m_btnLevelUp", [&] { return WantedLevelUp(favourites); }, LevelUp);
   Dress(driver);
 }
 
