@@ -18,6 +18,7 @@ AssetPtr<SkeletonData> MakeFigure() {
   data->pages = {std::make_shared<Texture>(1, 1)};
   SkeletonData::Animation walk{.name = "walk", .events = {{0.5F, "step"}}};
   std::vector<SkeletonData::Key> keys;
+  keys.reserve(kKeys);
   for (int key = 0; key < kKeys; ++key) {
     keys.push_back({static_cast<float>(key) / (kKeys - 1), key % 2 == 0 ? 0.9F : 1.1F, Ease::InOutSine});
   }

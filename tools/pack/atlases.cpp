@@ -61,6 +61,7 @@ void AddFamilyJobs(const Sources& sources, const std::string& path, Build& build
 
 void MakeAtlas(const std::string& name, const std::vector<BuiltSprite>& sprites, Products& products) {
   std::vector<Bitmap> pictures;
+  pictures.reserve(sprites.size());
   for (const BuiltSprite& sprite : sprites) pictures.push_back(sprite.picture.Unpack());
   const PageLayout layout = PackPages(pictures, kAtlasPageSide);
   json rows;

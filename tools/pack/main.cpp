@@ -24,7 +24,7 @@ int Report(const std::vector<std::string>& errors) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Pack::Options options{.content = HEDGEROW_SOURCE_DIR "/content",
                         .output = Files::ProgramFolder() + "/package",
                         .cache = Files::ProgramFolder() + "/pack-cache",
@@ -44,9 +44,8 @@ int main(int argc, char** argv) {
       ->needs(sheetsOption);
   CLI11_PARSE(app, argc, argv);
 
-  int status = EXIT_FAILURE;
-  Guarded([&] {
-    status = Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters));
-  });
-  return status;
+  return Report(sheets.empty() ? PackWithGame(options) : Pack::DrawSheets(options, sheets, filters));
+} catch (const std::exception& failure) {
+  Log::Error(failure.what());
+  return EXIT_FAILURE;
 }
