@@ -19,7 +19,7 @@ void Pose::Sample(const SkeletonData& data, const Moment& moment) {
 
 void Pose::Blend(const Pose& other, float share) {
   for (size_t i = 0; i < _bones.size(); ++i) {
-    for (int channel = 0; channel < kChannelCount; ++channel) {
+    for (int channel = 0; channel < SkeletonData::kChannelCount; ++channel) {
       const float gap = other._bones[i][channel] - _bones[i][channel];
       _bones[i][channel] += share * (channel == Rotation ? std::remainder(gap, 360.0F) : gap);
     }
