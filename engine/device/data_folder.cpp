@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/log.h"
 #include "engine/base/run_local.h"
 
 namespace DataFolder {
@@ -30,7 +31,10 @@ void Set(const std::string& path) {
 
 std::string UserDefault(const std::string& name) {
   if (const auto data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / name;
-  return PathFromEnvironment("HOME") / ".local/share" / name;
+  // A relative folder would put the save wherever the game happened to be started.
+  const auto home = PathFromEnvironment("HOME");
+  if (!home.is_absolute()) Fail("HOME names no folder to keep the data in");
+  return home / ".local/share" / name;
 }
 
 }  // namespace DataFolder

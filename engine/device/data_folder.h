@@ -9,7 +9,7 @@ namespace DataFolder {
 const std::string& Get();
 // Makes the folder when it is missing; fails, naming it, when that cannot be done.
 void Set(const std::string& path);
-// Where this user's programs keep their data, with a sub-folder `name`.
+// Where this user's programs keep their data, with a sub-folder `name`. Fails when the user has no home.
 std::string UserDefault(const std::string& name);
 
 }  // namespace DataFolder

@@ -14,7 +14,7 @@ ui.node('showcase', {}, [
   ui.button('button', ui.at(-340, -260), ui.term('Upgrade')),
   ui.panel('panel', ui.at(310, 0, 640, 640), 'framed', [
     ui.scrollView('list', ui.fill(30), ui.column(8), 'vertical', [
-      ui.card(language, ui.sized(570, 68), 'cream', [ui.inkLabel('line', ui.fill(16, 4), line[language])])
+      ui.card(language, ui.sized(570, 68), 'cream', [ui.inkLabel('line', ui.fill(16, 6, 16, 10), line[language])])
       for language in std.objectFields(line)
     ]),
   ]),

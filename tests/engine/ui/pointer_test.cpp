@@ -11,12 +11,24 @@ namespace {
 using testing::ElementsAre;
 
 struct DragRecorder : Component, DragTarget, DropTarget {
-  void OnBeginDrag(const PointerEvent& /*event*/) override { heard += "begin "; }
-  void OnDrag(const PointerEvent& event) override { position = event.position; }
-  void OnEndDrag(const PointerEvent& event) override { heard += event.cancelled ? "cancel " : "end "; }
-  void OnDrop(const PointerEvent& event) override { heard += "drop:" + event.dragSource->name() + " "; }
+  void OnBeginDrag(const PointerEvent& /*event*/) override { Hear("begin"); }
+  void OnDrag(const PointerEvent& event) override {
+    position = event.position;
+    Hear("drag");
+  }
+  void OnEndDrag(const PointerEvent& event) override { Hear(event.cancelled ? "cancel" : "end"); }
+  void OnDrop(const PointerEvent& event) override { Hear("drop:" + event.dragSource->name()); }
+
+  // A call named `fatalCall` destroys the object, and is traced.
+  void Hear(const std::string& call) {
+    if (call != "drag") heard += call + " ";
+    if (call != fatalCall) return;
+    Trace::Add(object().name() + " " + call);
+    Destroy(gameObject());
+  }
 
   std::string heard;
+  std::string fatalCall;
   Vec2 position{0};
 };
 
@@ -106,6 +118,22 @@ TEST_F(PointerTest, ObjectsMayGoInMidGesture) {
   mouse.Tap({0, 0});
   mouse.Tap({0, 0});
   EXPECT_EQ(TakeClicks(), "dimmer ");
+}
+
+TEST_F(PointerTest, AHandlerMayDestroyItsObjectInItsOwnCall) {
+  Record("panel/card/icon")->fatalCall = "drag";
+  const Ref<DragRecorder> bin = Record("bin");
+  mouse.Drag({0, 0}, {500, 0});
+  EXPECT_EQ(bin->heard, "") << "what is gone drops nothing";
+
+  // With the icon gone, the panel takes the drag.
+  Record("panel")->fatalCall = "end";
+  bin->fatalCall = "drop:panel";
+  mouse.Drag({0, 0}, {500, 0});
+  mouse.Drag({0, 0}, {500, 0});
+  EXPECT_THAT(Trace::Take(), ElementsAre("icon drag", "bin drop:panel", "panel end"));
+  EXPECT_FALSE(root->Find("panel"));
+  EXPECT_FALSE(root->Find("bin"));
 }
 
 TEST_F(PointerTest, SecondFingerPressesNothingWhileTheFirstIsDown) {
