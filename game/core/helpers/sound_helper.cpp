@@ -3,6 +3,7 @@
 #include "client/audio/audio_mgr.h"
 #include "client/util/debug_util.h"
 #include "client/util/format.h"
+#include "engine/base/log.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/data/fields.h"
 
@@ -22,7 +23,8 @@ void Play(int id, int /*speed*/) {
 void PlayNamed(std::string_view column) {
   if (!IsSet(column)) return;
   if (const auto type = ParseEnum<CommonSoundType>(column)) return Play(*type);
-  DebugUtil::LogWarning(Format("no sound is named {0}", column));
+  // A name that no sound bears is a mistake in the tables, and stops what was to follow it.
+  Fail("no sound is named {}", column);
 }
 
 }  // namespace HotFix::helper::SoundHelper

@@ -111,14 +111,14 @@ TEST_F(Helpers, InterstitialsAreThreeMinutesOfPlayApart) {
   }
 }
 
-TEST_F(Helpers, AnUnknownSoundIsAWarning) {
+// A sound id without a row is only a warning; a sound name of the tables that names nothing is a mistake.
+TEST_F(Helpers, AnUnknownSoundIdIsAWarningAndAnUnknownNameAnError) {
   Start();
   SoundHelper::PlayNamed("NULL");
   SoundHelper::PlayNamed("BulletSound2");
-  SoundHelper::PlayNamed("Bang");
   SoundHelper::Play(77);
-  EXPECT_THAT(log.Take(), ElementsAre(FieldsAre(Log::Level::Warning, HasSubstr("Bang")),
-                                      FieldsAre(Log::Level::Warning, "sound is not found id is 77")));
+  EXPECT_THAT(log.Take(), ElementsAre(FieldsAre(Log::Level::Warning, "sound is not found id is 77")));
+  EXPECT_THAT([] { SoundHelper::PlayNamed("Bang"); }, ThrowsMessage<std::exception>(HasSubstr("Bang")));
 }
 
 TEST(FormationData, GoesToTextAndBack) {
