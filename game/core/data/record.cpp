@@ -115,7 +115,12 @@ std::string Record::ToJson() const {
   return json.dump();
 }
 
-void Record::ApplyJson(std::string_view text) { Apply(Json::parse(text), *this); }
+bool Record::ApplyJson(std::string_view text) {
+  const Json json = Json::parse(text);
+  if (json.is_null()) return false;
+  Apply(json, *this);
+  return true;
+}
 
 void Record::ApplyJsonArray(std::string_view text, const std::function<Record&()>& next) {
   const Json array = Json::parse(text);

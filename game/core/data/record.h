@@ -41,7 +41,8 @@ class Record {
   std::string ToJson() const;
   // Lays a JSON object over the members. Maps keep the entries that it does not name; a missing or null
   // member keeps its value, and an unknown one is ignored. Anything else that does not fit is a failure.
-  void ApplyJson(std::string_view text);
+  // A text that is null holds no record: it changes nothing, and the answer is false.
+  bool ApplyJson(std::string_view text);
   // Applies each object of a JSON array to the record that `next` gives.
   static void ApplyJsonArray(std::string_view text, const std::function<Record&()>& next);
 

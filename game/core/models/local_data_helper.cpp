@@ -13,8 +13,7 @@ bool ReadWith(std::string_view key, const Parse& parse) try {
   // Only a key that holds no text follows the fallback.
   if (Preferences::HasKey(key) && Preferences::GetString(key, "?") != text) Fail("it is not stored as text");
   if (text.empty()) return false;
-  parse(std::move(text));
-  return true;
+  return parse(std::move(text));
 } catch (const std::exception& failure) {
   Fail("the stored {} cannot be read: {}", key, failure.what());
 }
@@ -22,15 +21,21 @@ bool ReadWith(std::string_view key, const Parse& parse) try {
 }  // namespace
 
 bool ReadData(std::string_view key, std::string& value) {
-  return ReadWith(key, [&](std::string text) { value = std::move(text); });
+  return ReadWith(key, [&](std::string text) {
+    value = std::move(text);
+    return true;
+  });
 }
 
 bool ReadData(std::string_view key, int& value) {
-  return ReadWith(key, [&](const std::string& text) { value = ParseInt(text); });
+  return ReadWith(key, [&](const std::string& text) {
+    value = ParseInt(text);
+    return true;
+  });
 }
 
 bool ReadData(std::string_view key, Record& value) {
-  return ReadWith(key, [&](const std::string& text) { value.ApplyJson(text); });
+  return ReadWith(key, [&](const std::string& text) { return value.ApplyJson(text); });
 }
 
 void PutData(std::string_view key, std::string data) { Preferences::SetString(key, std::move(data)); }

@@ -10,7 +10,8 @@
 
 namespace LocalDataHelper {
 
-// False when the key is missing or empty. What cannot be read is a failure that names the key and the reason.
+// False when the key is missing or empty, or holds a JSON null where a Record was asked for. What cannot be
+// read is a failure that names the key and the reason.
 bool ReadData(std::string_view key, std::string& value);
 bool ReadData(std::string_view key, int& value);
 bool ReadData(std::string_view key, Record& value);

@@ -61,14 +61,17 @@ TEST_F(Saving, StoredMembersGoOverTheDefaultsAndOnlyAChangeIsWritten) {
   const std::string stored = R"({ "PlantLevel": {"110002": 4, "110003": 2}, "Retired": 1 })";
   Preferences::SetString("PlantModel", stored);
   Preferences::SetString("PropsModel", "");
+  Preferences::SetString("EquipModel", "null");
   Start();
   EXPECT_EQ(ModelOf<PlantModel>().PlantLevel, (CountMap{{110001, 1}, {110002, 4}, {110003, 2}}));
+  EXPECT_EQ(ModelOf<EquipModel>().WearEquip, IntList(EquipModel::kSlots)) << "null holds no model";
 
   ++ModelOf<DungeonModel>().CurrentId;
   --ModelOf<DungeonModel>().CurrentId;
   world->Run(2);
   EXPECT_EQ(Preferences::GetString("PlantModel"), stored);
   EXPECT_EQ(Preferences::GetString("PropsModel"), "");
+  EXPECT_EQ(Preferences::GetString("EquipModel"), "null");
   EXPECT_FALSE(Preferences::HasKey("DungeonModel"));
 
   ++ModelOf<DungeonModel>().CurrentId;
