@@ -45,12 +45,11 @@ void ExpectTwoRewards(const Row* row) {
 TEST_F(ShippedContent, TablesHaveRowsOfDistinctIds) {
   for (const RowType& type : GameDataLoader::tables()) {
     const GameData& table = *GameDataMgr::Instance().FindTable(type.name);
-    EXPECT_FALSE(table.dataList().empty()) << type.name;
+    EXPECT_FALSE(table.GetListAll().empty()) << type.name;
     // A merge has a row for each order of its parents.
     if (type.name == HeroSynthesis::kName) continue;
-    for (const auto& row : table.dataList()) {
-      Cell(type.name, *row, "id")
-          .Expect(table.GetDataById(static_cast<int>(row->GetId())) == row.get(), "no twin");
+    for (const IConfig* row : table.GetListAll()) {
+      Cell(type.name, *row, "id").Expect(table.GetDataById(static_cast<int>(row->GetId())) == row, "no twin");
     }
   }
 }

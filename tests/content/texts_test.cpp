@@ -132,7 +132,7 @@ using Untranslated = ShippedContent;
 
 TEST_F(Untranslated, ColumnsCanBeDrawn) {
   for (const RowType& type : GameDataLoader::tables()) {
-    for (const auto& row : GameDataMgr::Instance().FindTable(type.name)->dataList()) {
+    for (const IConfig* row : GameDataMgr::Instance().FindTable(type.name)->GetListAll()) {
       for (const Record::Member& column : row->members()) {
         const auto* text = std::get_if<const std::string*>(&column.value);
         if (text)

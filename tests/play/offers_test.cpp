@@ -1,3 +1,5 @@
+#include "client/windows/ui_manager.h"
+#include "game/core/screens.h"
 #include "game/core/texts/string_constant.h"
 #include "tests/support/battle_play_test.h"
 
@@ -105,6 +107,25 @@ TEST_F(DailyOffers, EndAfterFiveClaimsAndComeBackTheNextDay) {
             fmt::format("x{}", amounts.at(4)));
   Restart(kDay);
   EXPECT_EQ(claim(), amounts.at(0));
+}
+
+using ClosingOffers = BattlePlayTest;
+
+TEST_F(ClosingOffers, HideEveryGroupBeforeTheirCallback) {
+  Start();
+  std::vector<std::string> shownToCallback{"no call"};
+  const Action callback = [&shownToCallback] {
+    shownToCallback.clear();
+    for (const char* group : {"m_goGold", "m_goDiamond", "m_goSun", "m_goSkill"}) {
+      if (Driver::Find(fmt::format("UIGetResource/root/show/{}", group))->activeSelf())
+        shownToCallback.emplace_back(group);
+    }
+  };
+  UIManager::Instance().ShowWindow<UIGetResource>(true, GetResType::Skill, callback);
+  Await(kDecline);
+  ASSERT_TRUE(Driver::IsVisible("UIGetResource/root/show/m_goSkill"));
+  Tap(kDecline);
+  EXPECT_THAT(shownToCallback, testing::IsEmpty());
 }
 
 }  // namespace

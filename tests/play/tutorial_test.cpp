@@ -164,4 +164,25 @@ TEST_F(TutorialTest, TheEquipmentDrawLessonWaitsUntilThatDrawIsOpen) {
   }
 }
 
+// The equipment draw opens once the level after the weapon's is won, and the weapon's level can be replayed
+// and collected again in the meantime.
+TEST_F(TutorialTest, TheEquipmentDrawLessonOutlastsAReplayOfTheLevelThatGaveTheWeapon) {
+  constexpr int kWeaponLevel = GameConst::EquipDungeonId;
+  StartAt(19, {{"DungeonModel", fmt::format(R"({{"CurrentId":{},"RewardCount":{{"{}":1}}}})",
+                                            kWeaponLevel + 1, kWeaponLevel)},
+               {"EquipModel", R"({"WearEquip":[11004]})"}});
+  for (const int level : {kWeaponLevel, kWeaponLevel + 1}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(Tutorial::CurrentStep(), 0);
+    Enter(level - kFirstLevel);
+    PlantAndFight();
+    FightToTheEnd();
+    Tap(kWin + "/m_btnGet");
+  }
+  EXPECT_EQ(ModelOf<DungeonModel>().RewardCount.at(kWeaponLevel), 2);
+  EXPECT_EQ(Tutorial::CurrentStep(), 19);
+  Tutorial::Follow(play());
+  EXPECT_EQ(SavedStep(), kStepCount + 1);
+}
+
 }  // namespace

@@ -25,10 +25,33 @@ class GameData {
   GameData(const RowType& type, std::string_view json);
 
   std::string_view name() const { return _name; }
-  // In the order of the file, rows of the same id included.
-  const std::vector<std::unique_ptr<IConfig>>& dataList() const { return _dataList; }
   // The last row of that id, or null.
   const IConfig* GetDataById(int id) const;
+
+  // The lists below are fresh and in the order of the file, rows of the same id included. `Row` is the class
+  // of this table's rows, or IConfig; `condition` takes a const Row&.
+  template <class Row = IConfig>
+  std::vector<const Row*> GetListAll() const {
+    return GetListByCondition<Row>([](const Row&) { return true; });
+  }
+
+  template <class Row = IConfig, class Condition>
+  std::vector<const Row*> GetListByCondition(Condition condition) const {
+    std::vector<const Row*> found;
+    for (const auto& stored : _dataList) {
+      if (const auto& row = static_cast<const Row&>(*stored); condition(row)) found.push_back(&row);
+    }
+    return found;
+  }
+
+  // The first match, or null.
+  template <class Row = IConfig, class Condition>
+  const Row* GetOneByCondition(Condition condition) const {
+    for (const auto& stored : _dataList) {
+      if (const auto& row = static_cast<const Row&>(*stored); condition(row)) return &row;
+    }
+    return nullptr;
+  }
 
  private:
   std::string_view _name;

@@ -28,12 +28,6 @@ void GameDataMgr::StoreTable(const RowType& type, std::string_view json) {
   if (++_doneCount >= GameDataLoader::DataCount) InitConfig = true;
 }
 
-std::span<const std::unique_ptr<IConfig>> GameDataMgr::RowsOf(std::string_view name) const {
-  const GameData* table = FindTable(name);
-  if (!table) return {};
-  return table->dataList();
-}
-
 void GameDataMgr::IndexHeroLevels() {
   _heroLevels.clear();
   for (const HeroLevel* row : GetList<HeroLevel>()) _heroLevels.try_emplace({row->HeroId, row->Level}, row);

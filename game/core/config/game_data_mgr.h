@@ -6,8 +6,8 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "client/singletons/singleton.h"
 #include "game/core/config/game_data.h"
@@ -32,26 +32,22 @@ class GameDataMgr : public Singleton<GameDataMgr> {
 
   template <class Row>
   static std::vector<const Row*> GetList() {
-    return GetListByCondition<Row>([](const Row&) { return true; });
+    const GameData* table = Instance().FindTable(Row::kName);
+    return table ? table->GetListAll<Row>() : std::vector<const Row*>{};
   }
 
   // `condition` takes a const Row&.
   template <class Row, class Condition>
   static std::vector<const Row*> GetListByCondition(Condition condition) {
-    std::vector<const Row*> found;
-    for (const auto& stored : Instance().RowsOf(Row::kName)) {
-      if (const auto& row = static_cast<const Row&>(*stored); condition(row)) found.push_back(&row);
-    }
-    return found;
+    const GameData* table = Instance().FindTable(Row::kName);
+    return table ? table->GetListByCondition<Row>(std::move(condition)) : std::vector<const Row*>{};
   }
 
   // The first match. Null when there is none, or when `condition` fails.
   template <class Row, class Condition>
   static const Row* GetOneByCondition(Condition condition) try {
-    for (const auto& stored : Instance().RowsOf(Row::kName)) {
-      if (const auto& row = static_cast<const Row&>(*stored); condition(row)) return &row;
-    }
-    return nullptr;
+    const GameData* table = Instance().FindTable(Row::kName);
+    return table ? table->GetOneByCondition<Row>(std::move(condition)) : nullptr;
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -74,7 +70,6 @@ class GameDataMgr : public Singleton<GameDataMgr> {
   bool InitConfig = false;
 
  private:
-  std::span<const std::unique_ptr<IConfig>> RowsOf(std::string_view name) const;
   void IndexHeroLevels();
 
   std::unordered_map<std::string_view, GameData> _dataMap;

@@ -29,7 +29,9 @@ void UIGetResource::OnShow() {
   UpdateInfo();
 }
 
+// A closed offer shows no group, even to its callback.
 void UIGetResource::OnClose() {
+  for (const Ref<GameObject>& group : {m_goDiamond, m_goGold, m_goSkill, m_goSun}) group->SetActive(false);
   if (const Action callback = std::exchange(_callback, {})) callback();
 }
 

@@ -47,8 +47,9 @@ void OpenEquipment() {
   }
 }
 
-bool EquipLevelPaidOnce() {
-  return ValueOf(ModelOf<DungeonModel>().RewardCount, GameConst::EquipDungeonId) == 1;
+// How often the rewards of the level that gives the first weapon have been collected.
+int EquipLevelCollections() {
+  return ValueOf(ModelOf<DungeonModel>().RewardCount, GameConst::EquipDungeonId);
 }
 
 bool BagHoldsOnlyAWeapon() {
@@ -61,8 +62,9 @@ bool IsLessonDue(int step) {
     case kWelcome:
     case kPlantDraw:
     case kAfterPlantDraw: return true;
-    case kWearWeapon: return EquipLevelPaidOnce() && BagHoldsOnlyAWeapon();
-    case kEquipDraw: return EquipLevelPaidOnce() && GameHelper::IsLotteryEquipOpen();
+    case kWearWeapon: return EquipLevelCollections() == 1 && BagHoldsOnlyAWeapon();
+    // That level may well be replayed while the player waits for the draw to open.
+    case kEquipDraw: return EquipLevelCollections() >= 1 && GameHelper::IsLotteryEquipOpen();
     default: return false;
   }
 }

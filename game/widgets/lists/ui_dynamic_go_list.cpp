@@ -30,14 +30,18 @@ void UIDynamicGoList::Load(int count, int type, bool activateFirst, IndexAction 
   _type = type;
   Clear();
   if (_ListTweenType == ListTweenType::Frame) {
-    _task = DoLoadAsync(count, activateFirst, std::move(fill));
+    _task = DoLoadASync(count, activateFirst, std::move(fill));
   } else {
-    for (int i = 0; i < count; ++i) AddItem(0, activateFirst, fill);
+    DoLoadSync(count, activateFirst, fill);
   }
   AfterReload();
 }
 
-Task<> UIDynamicGoList::DoLoadAsync(int count, bool activateFirst, IndexAction fill) {
+void UIDynamicGoList::DoLoadSync(int count, bool activateFirst, const IndexAction& fill) {
+  for (int i = 0; i < count; ++i) AddItem(0, activateFirst, fill);
+}
+
+Task<> UIDynamicGoList::DoLoadASync(int count, bool activateFirst, IndexAction fill) {
   for (int i = 0; i < count; ++i) {
     AddItem(0, activateFirst, [&](Ref<GameObject> item, int /*place*/) {
       if (fill) fill(item, i);

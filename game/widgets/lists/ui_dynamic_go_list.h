@@ -80,7 +80,8 @@ class UIDynamicGoList : public Component {
 
  private:
   void Load(int count, int type, bool activateFirst, IndexAction fill);
-  Task<> DoLoadAsync(int count, bool activateFirst, IndexAction fill);
+  void DoLoadSync(int count, bool activateFirst, const IndexAction& fill);
+  Task<> DoLoadASync(int count, bool activateFirst, IndexAction fill);
   void AddItem(int type, bool activateFirst, const IndexAction& fill);
   void Discard(Ref<GameObject> item);
 
