@@ -1,15 +1,26 @@
+# The tests, the benchmarks and the message schema, which only the tests use, need more packages than the game.
+option(HEDGEROW_TESTS "Build the tests, the benchmarks and the message schema" ON)
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(Protobuf REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset libunibreak sqlite3 libcurl libmd
-             librsvg-2.0 pugixml stb libzstd cpp-httplib libcrypto)
-  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
-endforeach()
+macro(find_modules)
+  foreach(name ${ARGN})
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
+  endforeach()
+endmacro()
+
+find_modules(sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset libunibreak sqlite3 libcurl libmd
+             librsvg-2.0 pugixml stb libzstd)
+
+if(HEDGEROW_TESTS)
+  find_package(Protobuf REQUIRED)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+  find_modules(cpp-httplib libcrypto)
+endif()
