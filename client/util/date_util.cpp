@@ -21,9 +21,9 @@ std::tm LocalNow() { return Local(std::chrono::system_clock::to_time_t(Clock::No
 
 }  // namespace
 
-int GetDayOfWeek(int currentSecond) { return Local(currentSecond).tm_wday; }
+int GetDayOfWeek(int64_t currentSecond) { return Local(currentSecond).tm_wday; }
 
-bool IsWeekend(int currentSecond) {
+bool IsWeekend(int64_t currentSecond) {
   const int day = GetDayOfWeek(currentSecond);
   return day == kSunday || day == kSaturday;
 }

@@ -80,6 +80,14 @@ TEST_F(UtilTest, TimesOfDayCountInWholeMinutes) {
   EXPECT_EQ(watcher.ElapseTime(false), 0.123F);
 }
 
+TEST_F(UtilTest, WeekendsGoOnPast2038) {
+  // Noon UTC is the same local day from UTC-12 to UTC+11, and no later than 02:00 the next day beyond.
+  constexpr int64_t kSaturdayNoon = 2'209'550'400;   // 2040-01-07
+  constexpr int64_t kWednesdayNoon = 2'209'291'200;  // 2040-01-04
+  EXPECT_TRUE(Assets::Util::DateUtil::IsWeekend(kSaturdayNoon));
+  EXPECT_FALSE(Assets::Util::DateUtil::IsWeekend(kWednesdayNoon));
+}
+
 struct Gardener : ComponentSingleton<Gardener> {
   void Init() override { Trace::Add("init"); }
 };

@@ -1,6 +1,14 @@
+#include <nlohmann/json.hpp>
+
+#include "game/core/controllers/props_ctrl.h"
+#include "game/core/helpers/unix_time.h"
 #include "tests/play/menu_test.h"
 
 namespace {
+
+// Noon on 1 January 2040, when Unix seconds no longer fit in 32 bits.
+constexpr int64_t kNoonIn2040 = 2'209'032'000;
+constexpr int64_t kHour = 3600;
 
 class SignIn : public MenuTest {
  protected:
@@ -105,6 +113,45 @@ TEST_F(SignIn, ASkippedOrMissingVideoCountsForNothing) {
     EXPECT_THAT(Driver::TextOf(kVideos), testing::StartsWith("(0/"));
     EXPECT_EQ(ModelOf<PropsModel>(), bag);
   }
+}
+
+TEST_F(SignIn, DaysGoOnPast2038) {
+  DriverOptions options;
+  options.now = kNoonIn2040;
+  Start({}, options);
+  const int64_t stamp = ModelOf<RoleModel>().LogoutTime;
+  EXPECT_NEAR(stamp, MiscHelper::GetCurrentSecond(), 1);
+  EXPECT_THAT(stamp, testing::AllOf(testing::Ge(kNoonIn2040), testing::Lt(kNoonIn2040 + 60)));
+  const auto stored = nlohmann::json::parse(Preferences::GetString("RoleModel"))["LogoutTime"].get<int64_t>();
+  EXPECT_NEAR(stored, stamp, 1);
+
+  PropsCtrl::Instance().RequestGetResource(GetResType::Gold);
+  Open();
+  SignAndExpect(ItemPair::From(Row(1).Reward));
+  const auto expectDay = [](int loginDays, bool signedToday, const CountMap& offers) {
+    EXPECT_EQ(ModelOf<RoleModel>().LoginDays, loginDays);
+    EXPECT_EQ(ModelOf<RoleModel>().SignDay, signedToday);
+    EXPECT_EQ(ModelOf<RoleModel>().GetResCount, offers);
+    EXPECT_EQ(Shows(kDot), !signedToday);
+  };
+  const CountMap oneGoldOffer{{static_cast<int>(GetResType::Gold), 1}};
+  expectDay(1, true, oneGoldOffer);
+
+  Restart(11 * kHour);  // 23:00 the same day.
+  expectDay(1, true, oneGoldOffer);
+  Restart(4 * kHour);  // 03:00 the next day.
+  expectDay(2, false, {});
+}
+
+TEST_F(SignIn, AStampPast2038IsReadAsTheSameDay) {
+  DriverOptions options;
+  options.now = kNoonIn2040;
+  Start({{"RoleModel", fmt::format(R"({{"GuideId":22,"SignCount":1,"SignDay":true,"LogoutTime":{}}})",
+                                   kNoonIn2040 - kHour)}},
+        options);
+  EXPECT_FALSE(Shows(kDot));
+  EXPECT_EQ(ModelOf<RoleModel>().LoginDays, 0);
+  EXPECT_GE(ModelOf<RoleModel>().LogoutTime, kNoonIn2040);
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ using Tables = std::map<std::string_view, std::string>;
 class GameFixture : public LogTest {
  protected:
   // Noon, UTC.
-  static constexpr int kStartTime = 1'800'014'400;
+  static constexpr int64_t kStartTime = 1'800'014'400;
 
   GameFixture() { NewRun(); }
 
   // Ends the run and begins one in which nothing has been started yet.
-  void NewRun(int unixSeconds = kStartTime) {
+  void NewRun(int64_t unixSeconds = kStartTime) {
     world.reset();
     world.emplace();
     Clock::Set(Clock::TimePoint(std::chrono::seconds(unixSeconds)));

@@ -18,8 +18,9 @@ using CountMap = std::map<int, int>;
 
 class Record {
  public:
-  using Value = std::variant<const int*, const float*, const bool*, const std::string*, const IntList*,
-                             const CountMap*, const std::map<int, int64_t>*, const std::map<int, IntList>*>;
+  using Value =
+      std::variant<const int*, const int64_t*, const float*, const bool*, const std::string*, const IntList*,
+                   const CountMap*, const std::map<int, int64_t>*, const std::map<int, IntList>*>;
   struct Member {
     std::string_view name;
     Value value;

@@ -12,17 +12,19 @@ using namespace std::chrono;
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 
-days DayOf(int time) { return floor<days>(seconds(time)); }
+days DayOf(int64_t time) { return floor<days>(seconds(time)); }
 
 }  // namespace
 
-int GetCurrentSecond() { return static_cast<int>(floor<seconds>(Clock::Now().time_since_epoch()).count()); }
+int64_t GetCurrentSecond() { return floor<seconds>(Clock::Now().time_since_epoch()).count(); }
 
-int LastSecondOfDay(int time) { return static_cast<int>((DayOf(time) + days(1) - 1s).count()); }
+int64_t LastSecondOfDay(int64_t time) { return (DayOf(time) + days(1) - 1s).count(); }
 
-bool IsSameDay(int time1, int time2) { return DayOf(time1) == DayOf(time2); }
+bool IsSameDay(int64_t time1, int64_t time2) { return DayOf(time1) == DayOf(time2); }
 
-std::string GetTimeStamp(int time) { return fmt::format("{:%A, %d %B %Y}", fmt::gmtime(std::time_t{time})); }
+std::string GetTimeStamp(int64_t time) {
+  return fmt::format("{:%A, %d %B %Y}", fmt::gmtime(std::time_t{time}));
+}
 
 std::string GetTimeDesc(int count) { return fmt::format("{:02}", count); }
 

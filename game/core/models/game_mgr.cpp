@@ -76,7 +76,7 @@ void GameMgr::InitAllCtrl() {
 }
 
 void GameMgr::BeginDay() {
-  const int now = MiscHelper::GetCurrentSecond();
+  const int64_t now = MiscHelper::GetCurrentSecond();
   _lastSecondOfStartDay = MiscHelper::LastSecondOfDay(now);
   if (MiscHelper::IsSameDay(now, ModelOf<RoleModel>().LogoutTime)) return;
   DailyReset();

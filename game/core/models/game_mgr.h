@@ -51,7 +51,7 @@ class GameMgr : public Singleton<GameMgr> {
   Slots<PropsModel, RoleModel, EquipModel, PlantModel, DungeonModel> _initMap;
   std::vector<SecondAction> SecondUpdateAction;
   float _timerPassBuy = 0;
-  int _lastSecondOfStartDay = 0;
+  int64_t _lastSecondOfStartDay = 0;
 };
 
 // A model of the running game: fails before GameMgr::Init.

@@ -13,8 +13,8 @@ struct RoleModel : IModel {
   CountMap AgainSignCount;  // Sign-in day, from 0, to videos watched for its extra reward.
   CountMap GetResCount;     // GetResType to offers claimed today.
   int SignCount = 0;
-  bool SignDay = false;  // Signed in today.
-  int LogoutTime = 0;    // Unix seconds; it tells the next start whether a new day has begun.
+  bool SignDay = false;    // Signed in today.
+  int64_t LogoutTime = 0;  // Unix seconds; it tells the next start whether a new day has begun.
   int LoginDays = 0;
   int GuideId = 1;  // The next step of the tutorial.
   CountMap WeakCount;

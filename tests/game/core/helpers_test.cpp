@@ -64,6 +64,45 @@ TEST_F(Helpers, NumbersAndTimesAsText) {
   EXPECT_THAT(SpiltString2StringList("aé葱bc", 2), ElementsAre("aé", "葱b", "c"));
 }
 
+TEST_F(Helpers, DaysAreUtcDaysBeforeAndAfter2038) {
+  constexpr int64_t kLast32BitSecond = 2'147'483'647;  // 2038-01-19T03:14:07Z
+  constexpr int64_t kDayOf2038 = 2'147'472'000;        // 2038-01-19T00:00:00Z
+  constexpr int64_t kDayOf2040 = 2'208'988'800;        // 2040-01-01T00:00:00Z
+  constexpr int64_t kHour = 3600;
+  constexpr int64_t kDay = 24 * kHour;
+  constexpr int64_t kNoon = kDayOf2040 + kDay / 2;
+  const struct {
+    int64_t time1, time2;
+    bool sameDay;
+  } days[] = {
+      {kLast32BitSecond, kLast32BitSecond + 1, true},
+      {kDayOf2038, kDayOf2038 + kDay - 1, true},
+      {kDayOf2038 + kDay - 1, kDayOf2038 + kDay, false},
+      {kDayOf2040 - 1, kDayOf2040, false},
+      {kDayOf2040, kNoon, true},
+      {kNoon, kDayOf2040 + kDay - 1, true},
+      // A clock of 32 bits, wrapped, would put both in one day that begins at 06:28:16.
+      {kNoon, kDayOf2040 + kDay + 3 * kHour, false},
+      {kNoon, kNoon - (int64_t{1} << 32), false},
+  };
+  for (const auto& [time1, time2, sameDay] : days) {
+    EXPECT_EQ(IsSameDay(time1, time2), sameDay) << time1 << " " << time2;
+    EXPECT_EQ(IsSameDay(time2, time1), sameDay) << time2 << " " << time1;
+  }
+
+  const std::pair<int64_t, int64_t> lastSeconds[] = {
+      {kLast32BitSecond, kDayOf2038 + kDay - 1},
+      {kDayOf2038 + kDay, kDayOf2038 + 2 * kDay - 1},
+      {kNoon, kDayOf2040 + kDay - 1},
+      {kDayOf2040 - 1, kDayOf2040 - 1},
+  };
+  for (const auto& [time, last] : lastSeconds) EXPECT_EQ(LastSecondOfDay(time), last) << time;
+
+  Clock::Set(Clock::TimePoint(std::chrono::milliseconds(kNoon * 1000 + 999)));
+  EXPECT_EQ(GetCurrentSecond(), kNoon);
+  EXPECT_EQ(GetTimeStamp(kNoon), "Sunday, 01 January 2040");
+}
+
 TEST_F(Helpers, AThrowArcsToItsEndAndCompletesOnce) {
   const Ref<GameObject> shell = GameObject::Create("shell");
   int landings = 0;

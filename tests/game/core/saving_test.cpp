@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/device/application.h"
 #include "engine/device/preferences.h"
 #include "game/core/models/local_data_helper.h"
@@ -11,11 +13,11 @@ constexpr int kDay = 24 * 60 * 60;
 
 class Saving : public CoreTest {
  protected:
-  static constexpr int kMidnight = kStartTime + kDay / 2;
+  static constexpr int64_t kMidnight = kStartTime + kDay / 2;
 
   ~Saving() override { world.reset(); }
 
-  void StartAt(int unixSeconds) {
+  void StartAt(int64_t unixSeconds) {
     NewRun(unixSeconds);
     Preferences::Open(_folder / "preferences.db");
     Start(SmallTables());
@@ -92,6 +94,22 @@ TEST_F(Saving, WhatDoesNotFitAModelIsAFailureThatNamesTheKey) {
   }
   Preferences::SetInt("PropsModel", 1);
   EXPECT_THAT(read, fails);
+}
+
+TEST_F(Saving, AStampPast2038ComesBackWholeAndAnOldSaveReadsUnchanged) {
+  constexpr int64_t kNoonIn2040 = 2'209'032'000;
+  for (const int64_t stamp : {kStartTime, kNoonIn2040}) {
+    const std::string stored = fmt::format(
+        R"({{"GainPass":[2,1],"GainAgainCount":{{"1":2}},"AgainSignCount":{{"0":1}},"GetResCount":{{"0":5,"1":2}},)"
+        R"("SignCount":3,"SignDay":true,"LogoutTime":{},"LoginDays":12,"GuideId":22,"WeakCount":{{}},)"
+        R"("BornDate":"2027-01-03T09:30:00.0000000+01:00"}})",
+        stamp);
+    Preferences::SetString("RoleModel", stored);
+    const std::optional<RoleModel> role = LocalDataHelper::GetModel<RoleModel>();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->LogoutTime, stamp);
+    EXPECT_EQ(role->ToJson(), stored);
+  }
 }
 
 TEST_F(Saving, ShortArraysAndUnknownIdsDoNoHarm) {
