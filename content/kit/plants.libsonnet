@@ -8,6 +8,11 @@ local attributes = [
   { row: 'item (3)', icon: 'heart', term: 'AttrHp' },
 ];
 
+// The room in front of the wreath that shows a plant's quality (the sprites zw_ty_pz<quality>), in shares of its
+// width from its centre: up to `starsFrom`, a little short of its lowest stars, and `ringTo` to each side, a little
+// inside its ring.
+local wreath = { starsFrom: 0.3, ringTo: 0.38 };
+
 local twinkles = [[-250, 110, 44], [236, 150, 56], [-205, -70, 30], [270, -40, 36], [-330, 20, 26], [340, 70, 24]];
 
 {
@@ -26,6 +31,13 @@ local twinkles = [[-250, 110, 44], [236, 150, 56], [-205, -70, 30], [270, -40, 3
   onSlate: { outlineWidth: 0 },
 
   cardList: ui.with({ UIDynamicGoList: { item: { template: 'item_show_plant' }, content: 'view/content' } }),
+
+  // A plant's figure standing in front of a wreath of width `size`, whose centre is `rise` above the figure's place.
+  // Whatever the plant, it stays under the wreath's stars and within its ring: a figure that would reach further
+  // is drawn smaller, its feet kept where they are.
+  wreathFigure(name, place, size, rise, scale, figure=null):
+    ui.figure(name, place { size: [2 * wreath.ringTo * size / scale, 2 * (rise + wreath.starsFrom * size) / scale] }, figure)
+    + { scale: scale } + ui.with({ SkeletonView+: { fit: true } }),
 
   // A prize in a blaze of light, which a tap anywhere closes. `light` is the place of its source.
   celebration(name, title, ribbon, light, children): ui.screen(name, [

@@ -6,15 +6,16 @@ local ui = import 'kit/ui.libsonnet';
 local namePlate(place) = ui.pill('namePlate', place, 'gold', [plants.slate('slate', ui.fill(8, 7, 8, 10))]);
 local nameStyle = plants.onSlate { wrap: false };
 
+local wreathSize = 320;
 local plant = ui.node('m_goPlant', ui.at(0, 36), [
   ui.node('lotteryShow', ui.at(), [
-    ui.image('m_imgQuality', ui.at(0, 0, 320)),
+    ui.image('m_imgQuality', ui.at(0, 0, wreathSize)),
     namePlate(ui.at(0, -156, 380, 64)),
     ui.label('m_textPlantName', ui.at(0, -154, 340, 48), '', 34, nameStyle),
     ui.pill('racePlate', ui.at(-226, -70, 170, 44), 'green'),
     ui.label('m_textRaceType', ui.at(-226, -68, 144, 36), '', 22, { wrap: false }),
   ]),
-  ui.figure('m_skeleton', ui.at(0, -30)) + { scale: 1.3 },
+  plants.wreathFigure('m_skeleton', ui.at(0, -30), wreathSize, 30, 1.3),
   ui.image('m_imgTag', ui.at(170, -62, 104)) + { rotation: -10 } + ui.popIn(0.25, 0),
   ui.node('m_goGet', ui.at(0, -218, 600, 56), [
     ui.picture('m_imgFrag', ui.sized(56)),

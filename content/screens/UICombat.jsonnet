@@ -23,7 +23,11 @@ local board = ui.node('m_goCombat', onTheGround, [
   ui.node('bulletLayer', {}, [ui.node('m_goBulletLayer', ui.at(0, 0, laneWidth, 0))]),
 ]);
 
-local waveBar = ui.bar('m_goZombieProcess', ui.top(0, 54, 392, 40), 'm_imgZombieProcess', 'green', { fillOrigin: 'right', fillAmount: 0 })
+// The top row keeps clear of the top right corner, where the result screen brings back the top bar over this
+// screen: the wave bar stands where the star conditions stood.
+local topRowX = -156;
+
+local waveBar = ui.bar('m_goZombieProcess', ui.top(topRowX, 54, 392, 40), 'm_imgZombieProcess', 'green', { fillOrigin: 'right', fillAmount: 0 })
                 + ui.hidden + ui.appearing() + ui.holding([
   ui.icon('m_goFlag', ui.at(-192, 12, 64), 'flag'),
   ui.node('m_goZombieHead', ui.at(190), [ui.picture('zombie', ui.at(0, 4, 72, 78), 'zombie_body/zombie_pothead') + ui.bob(4, 0.4)]),
@@ -89,7 +93,7 @@ local condition(name, width, extras=[]) = ui.pill(name, ui.sized(width, 52), 'pl
   ui.label('text', ui.fill(42, 2, 14 + 34 * std.length(extras), 6), '', 22, { wrap: false }),
   ui.icon('star', ui.left(16, 3, 54), 'star'),
 ] + extras);
-local starConditions = ui.node('upStar', ui.top(-156, 54, 620, 60), [
+local starConditions = ui.node('upStar', ui.top(topRowX, 54, 620, 60), [
   ui.node('m_goTip'),
   ui.fixedList('m_gListCondition', ui.fill(), [
     condition('win', 140),

@@ -5,11 +5,12 @@ local ui = import 'kit/ui.libsonnet';
 local values = ['m_textType', 'm_textAtack', 'm_textAtackSpeed', 'm_textLife'];
 local buttonPlace = ui.right(130, 0, 260, 80);
 
+local wreathSize = 390;
 local showPlant = ui.node('showPlant', ui.at(-350, 10), [
   ui.rays('rays', ui.at(0, 20, 620), '#ffffffb0'),
-  ui.image('m_imgFrame', ui.at(0, 30, 390)),
+  ui.image('m_imgFrame', ui.at(0, 30, wreathSize)),
   ui.pedestal('pedestal', ui.at(0, -142, 300, 118)),
-  ui.figure('m_skeletonHero', ui.at(0, -26)) + { scale: 1.7 },
+  plants.wreathFigure('m_skeletonHero', ui.at(0, -26), wreathSize, 56, 1.7),
 ]) + ui.popIn();
 
 local details = ui.panel('centerLabel', ui.at(268, 0, 756, 460), 'framed', [

@@ -2,9 +2,10 @@
 // tints it.
 //
 // Template fields: figure (the asset, '<name>_SkeletonData'), skin, and animation with loop (true unless set)
-// to play from the start.
+// to play from the start, and fit.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,14 @@ class SkeletonView : public Graphic {
 
   // How fast it plays, 1 being as it was animated.
   float timeScale = 1;
+  // A figure that reaches out of the object's rectangle, at rest or in any pose of its present animation, is
+  // drawn smaller, about the lowest point that it reaches, so that it still stands where it stood. None is
+  // drawn larger.
+  bool fit = false;
 
-  // Makes the object's rectangle the box around the present pose. The figure stays where it is.
+  // The box around the present pose as it is drawn, in the object's own units.
+  Rect Bounds();
+  // Makes the object's rectangle that box. The figure stays where it is.
   void FitToBounds();
 
   void DeclareFields(FieldList& fields) override;
@@ -46,6 +53,10 @@ class SkeletonView : public Graphic {
 
  private:
   Skeleton& skeleton();
+  // What `fit` asks of the figure's own drawing.
+  Affine Fitting();
+  // The box around every pose of the present animation, and the rest pose.
+  Rect Reach() const;
 
   // These follow the skeleton, so that a copy of a live view looks like it.
   AssetPtr<SkeletonData> _figure;
@@ -54,4 +65,6 @@ class SkeletonView : public Graphic {
   bool _loop = true;
 
   Skeleton _skeleton;
+  // Of the present data, skin and animation, once measured.
+  std::optional<Rect> _reach;
 };

@@ -122,6 +122,34 @@ TEST_F(BattleFight, TheVideoDoublesTheRewardsOnceAndOnlyWhileTheyAreOnShow) {
   EXPECT_EQ(Gold(), gold + GoldIn(Level().Reward));
 }
 
+// The result brings the top bar back over the battle, whose wave bar shows through the dimmer. A loss at the
+// start leaves the zombie's head at the bar's right end, and a win at its left end.
+TEST_F(BattleFight, TheTopBarOverTheResultLeavesTheWaveBarClearAtEverySize) {
+  const std::string bar = "UICombat/battle/node/m_goZombieProcess";
+  const auto expectClear = [&] {
+    ASSERT_TRUE(Driver::IsVisible(bar));
+    Rect wave = Driver::Find(bar)->worldBounds();
+    for (const char* part : {"/m_goFlag", "/m_goZombieHead/zombie"})
+      wave = wave.Union(Driver::Find(bar + part)->worldBounds());
+    for (const char* pill : {"UITop/root/gold/goldBg", "UITop/root/diamond/diamondBg"})
+      EXPECT_TRUE(wave.Intersection(Driver::Find(pill)->worldBounds()).empty()) << pill;
+  };
+  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    DriverOptions options;
+    options.width = width;
+    options.height = height;
+    StartStrong({}, options);
+    Enter();
+    StartFight();
+    Tap("UICombat/m_btnBack");
+    expectClear();
+    Tap("UIGameOver/root/m_goLose/hint");
+    Win();
+    expectClear();
+  }
+}
+
 TEST_F(BattleFight, ALossCanBeRetriedOrLeftAndRecordsNothing) {
   Start();
   Enter();

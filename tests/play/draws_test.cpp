@@ -293,6 +293,25 @@ TEST_F(Draws, AnOwnedPlantIsPresentedAsSeedsAndNoOpeningInheritsFromTheLast) {
   }
 }
 
+// Seeds show the same figure as their plant.
+TEST_F(Draws, EveryPlantStandsUnderTheStarsOfItsAwardAtEverySize) {
+  constexpr int kPlantItem = 3;
+  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    DriverOptions options;
+    options.width = width;
+    options.height = height;
+    Start({}, options);
+    for (const ItemCfg* item : GameDataMgr::GetList<ItemCfg>()) {
+      if (item->type != kPlantItem) continue;
+      UIManager::Instance().ShowWindow<UIAward>(true, ItemPair{item->id, 1});
+      play().Wait(1);
+      ExpectUnderTheStars(kPrize + "m_goPlant/m_skeleton", kPrize + "m_goPlant/lotteryShow/m_imgQuality");
+      CloseAwards();
+    }
+  }
+}
+
 TEST_F(Draws, BothTabsAndTheirAwardsAreLegibleInEveryLanguage) {
   PropsModel props = Regular(1000);
   props.KingPlantCount = GameConst::KingPlantNeedCount;

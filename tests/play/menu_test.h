@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/skeleton_view.h"
 #include "engine/ui/text.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/data/item_pair.h"
@@ -41,6 +42,26 @@ class MenuTest : public PlayTest {
       EXPECT_GE(text->layout().fontSize() * scale, kSmallestText) << text->text();
     }
     for (int child = 0; child < object.childCount(); ++child) ExpectLegible(*object.GetChild(child), scale);
+  }
+
+  // Where a figure is drawn, on the screen.
+  static Rect FigureBounds(std::string_view path) {
+    const Ref<GameObject> figure = Driver::Find(path);
+    return figure->worldTransform().Bounds(figure->GetComponent<SkeletonView>()->Bounds());
+  }
+
+  // A plant's figure in front of a quality wreath stays under the wreath's stars, which stand on its ring
+  // from 0.33 of its width above its centre, and within the ring, 0.41 to each side. It is looked at through
+  // the whole of its idle.
+  void ExpectUnderTheStars(std::string_view figure, std::string_view wreath) {
+    const Rect ring = Driver::Find(wreath)->worldBounds();
+    for (int moment = 0; moment < 8; ++moment) {
+      const Rect drawn = FigureBounds(figure);
+      EXPECT_LE(drawn.max.y, ring.center().y + 0.33F * ring.width()) << figure;
+      EXPECT_LE(drawn.max.x, ring.center().x + 0.41F * ring.width()) << figure;
+      EXPECT_GE(drawn.min.x, ring.center().x - 0.41F * ring.width()) << figure;
+      play().Wait(0.25);
+    }
   }
 
   // Taps, and lets what follows play out.

@@ -141,6 +141,15 @@ TEST_F(Plants, TheFigureIsThatOfThePlantChosenLast) {
   EXPECT_TRUE(view->live());
 }
 
+TEST_F(Plants, EveryPlantStandsUnderTheStarsOfItsWreath) {
+  Open();
+  for (const HeroCfg* plant : PlantLook::Listed()) {
+    Press(Card(plant->id));
+    ExpectUnderTheStars("UIPlantLevelUP/show/showPlant/m_skeletonHero",
+                        "UIPlantLevelUP/show/showPlant/m_imgFrame");
+  }
+}
+
 TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
   Save save = RadishAt(4);
   save["language"] = "Russian";

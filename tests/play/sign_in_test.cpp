@@ -66,6 +66,33 @@ TEST_F(SignIn, SevenDaysPayInOrderHoweverFarApartAndOnceEach) {
   EXPECT_EQ(ModelOf<PropsModel>(), bag);
 }
 
+// The last day's prize is a plant, which stands in a wreath.
+TEST_F(SignIn, TheTickOfASignedDayCoversNothingOnItsCardAtEverySize) {
+  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    DriverOptions options;
+    options.width = width;
+    options.height = height;
+    Start(Signed(RoleModel::kSignDays), options);
+    Open();
+    for (int day = 1; day <= RoleModel::kSignDays; ++day) {
+      ASSERT_TRUE(Shows(Day(day, "signed")));
+      const Rect tick = Driver::Find(Day(day, "signed"))->worldBounds();
+      const bool isPlant = day == RoleModel::kSignDays;
+      const std::pair<std::string, Rect> parts[]{
+          {"day", Driver::Find(Day(day, "day"))->worldBounds()},
+          {"name", Driver::Find(Day(day, "none/namePz/name"))->worldBounds()},
+          {"icon", isPlant ? FigureBounds(Day(day, "none/icon"))
+                           : Driver::Find(Day(day, "none/icon"))->worldBounds()},
+          {"pz", isPlant ? Driver::Find(Day(day, "none/namePz/pz"))->worldBounds() : Rect{}},
+      };
+      for (const auto& [part, bounds] : parts)
+        EXPECT_TRUE(tick.Intersection(bounds).empty()) << day << " " << part;
+    }
+    ExpectUnderTheStars(Day(RoleModel::kSignDays, "none/icon"), Day(RoleModel::kSignDays, "none/namePz/pz"));
+  }
+}
+
 TEST_F(SignIn, ADayThatHasNotComeCannotBeChosen) {
   Start();
   Open();

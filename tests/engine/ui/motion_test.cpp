@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_view.h"
 #include "engine/ui/tween_animation.h"
@@ -30,6 +32,39 @@ TEST_F(SkeletonViewTest, FitsItsRectangleAroundTheFigureWithoutMovingIt) {
       ->FitToBounds();
   EXPECT_THAT(BoundsOf("."), Spans(80, 0, 150, 100));
   EXPECT_EQ(root->worldPosition(), Vec2(100, 0));
+}
+
+// The figure stands 30 below the origin here, so that shrinking about the origin would lift its feet. In its
+// attack it reaches 80 to the right, though only 50 at rest.
+TEST_F(SkeletonViewTest, AFittingViewShrinksAFigureTooBigForItsRectangleAboutItsFeet) {
+  const std::shared_ptr<SkeletonData> sunk = TestFigure();
+  for (SkeletonData::Part& part : sunk->parts) part.rect.min.y -= 30, part.rect.max.y -= 30;
+  sunk->bones[1].pivot.y -= 30;
+  const struct {
+    std::string_view room;
+    std::string_view animation;
+    Rect drawn;
+  } cases[]{
+      {R"("size": [200, 400])", "idle", {{-20, -30}, {50, 70}}},
+      {R"("size": [80, 400])", "idle", {{-16, -30}, {40, 50}}},
+      {R"("size": [200, 60], "pivot": [0.5, 0])", "idle", {{-18, -30}, {45, 60}}},
+      {R"("size": [120, 400])", "attack", {{-15, -30}, {37.5, 45}}},
+  };
+  for (const auto& [room, animation, drawn] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", room, animation));
+    const std::string json = fmt::format(
+        R"({{{}, "components": {{"SkeletonView": {{"figure": "dummy", "animation": "{}", "fit": true}}}}}})",
+        room, animation);
+    root = Instantiate(Template::Parse("root", json, [&](auto, auto) { return sunk; })->root());
+    const Ref<SkeletonView> view = At<SkeletonView>(".");
+    EXPECT_THAT(view->Bounds(), Spans(drawn.min.x, drawn.min.y, drawn.max.x, drawn.max.y));
+    const DrawList list = Picture();
+    Rect picture{Vec2(1e9F), Vec2(-1e9F)};
+    for (const auto& vertex : list.vertices()) picture = picture.Union({vertex.position, vertex.position});
+    EXPECT_THAT(picture, Spans(drawn.min.x, drawn.min.y, drawn.max.x, drawn.max.y));
+    Destroy(root);
+    world.Step();
+  }
 }
 
 TEST_F(SkeletonViewTest, MayBeDestroyedInItsOwnEvent) {
