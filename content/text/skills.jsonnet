@@ -1,5 +1,5 @@
-// The lines of skill descriptions. The game joins them with a bare comma, so a description is one
-// opening and then clauses, each of which brings its own leading blank.
+// The lines of skill descriptions. The game joins them as a list, so a description is one opening and then
+// clauses.
 local languages = import 'text/languages.libsonnet';
 local t = languages.t;
 
@@ -70,4 +70,4 @@ local clauses = {
 };
 
 { ['Skill.' + name]: openings[name] for name in std.objectFields(openings) }
-+ { ['Skill.' + name]: languages.each(function(language) ' ' + clauses[name][language]) for name in std.objectFields(clauses) }
++ { ['Skill.' + name]: clauses[name] for name in std.objectFields(clauses) }
