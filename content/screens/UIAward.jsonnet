@@ -39,7 +39,7 @@ plants.celebration('UIAward', 'Award.Title', 'berry', ui.at(0, 36), [
         ui.image('m_btnCommonAgain', againPlace, 'common/button_gold', [
           ui.label('Text', ui.fill(18, 6, 130, 14), ui.term('Draw.Again'), 28),
           ui.icon('icon', ui.right(100, 4, 50), 'diamond'),
-          ui.label('price', ui.right(46, 4, 60, 48), '90', 30),
+          ui.label('price', ui.right(46, 4, 60, 48), '', 30),
         ]) + ui.clickable,
       ]),
       ui.node('m_goLotteryGold', ui.at(), [ui.videoButton('m_btnGoldAgain', againPlace, ui.term('Draw.Again'))]),

@@ -12,9 +12,9 @@ local column(name, x, title, look, children) = ui.node(name, ui.at(x, 0, 500, 25
 ] + children);
 
 local promise(name, words='') = ui.label(name, ui.alongTop(69, 80, 20), words, 22, plants.onSlate);
-local price(icon, textName, words='') = ui.node('consumeNum', ui.bottom(0, 116, 240, 40), [
+local price(icon, textName) = ui.node('consumeNum', ui.bottom(0, 116, 240, 40), [
   ui.icon('icon', ui.sized(38), icon),
-  ui.inkLabel(textName, {}, words, 26, { wrap: false, minSize: 0 }) + ui.fitWidth,
+  ui.inkLabel(textName, {}, '', 26, { wrap: false, minSize: 0 }) + ui.fitWidth,
 ]) + ui.row(8);
 local buttonPlace = ui.bottom(0, 56, 260, 76);
 
@@ -27,13 +27,13 @@ local common(kind, button, dot) = column('common', -250, 'Draw.Common', 'green',
 
 local golden(kind, button) = column('golden', 250, 'Draw.Gold', 'gold', [
   promise('m_text' + kind + 'Remain2'),
-  price('film', 'videos', '×1'),
+  price('film', 'videos'),
   ui.videoButton(button, buttonPlace, ui.term('Draw.Draw')),
 ]);
 
 local king = column('m_goKing', 333, 'Draw.King', 'berry', [
   promise('promise', ui.term('Draw.KingPromise')),
-  price('film', 'videos', '×3'),
+  price('film', 'videos'),
   ui.videoButton('m_btnKing', buttonPlace, textName='m_textKingPlantProcess'),
 ]) + ui.hidden;
 

@@ -10,7 +10,7 @@ local winWithSun = t('Spend # sun or less', '阳光消耗不超过#', '陽光消
 local seconds = t('#s', '#秒', '#秒', '#초', '#秒', '# giây', '# с', '# s');
 local plantLevel = t('Lv.#', '#级', '#級', 'Lv.#', 'Lv.#', 'Cấp #', 'Ур. #', 'Nv. #');
 
-local decimalMark = t('.', '.', '.', '.', '.', ',', ',', ',');
+local decimalMark = languages.decimalMark;
 // `value` is a number, or the text of one.
 local filled(phrase, value) =
   languages.each(function(language) std.strReplace(phrase[language], '#', std.strReplace('' + value, '.', decimalMark[language])));

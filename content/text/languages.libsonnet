@@ -15,6 +15,11 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
     Spanish: es,
   },
 
+  // How each language writes the fraction of a number and the gaps of a list. Nothing else knows them: the
+  // code asks for them as terms, and the composed texts build on them.
+  decimalMark:: self.t('.', '.', '.', '.', '.', ',', ',', ','),
+  listComma:: self.t(', ', '、', '、', ', ', '、', ', ', ', ', ', '),
+
   // A translation built from others: `compose(language)` gives the text in one language.
   each(compose):: { [language]: compose(language) for language in names },
 

@@ -5,6 +5,7 @@
 #include "game/core/data/lookup.h"
 #include "game/core/rules/equipment.h"
 #include "game/core/texts/color_const.h"
+#include "game/core/texts/number_text.h"
 #include "game/core/texts/string_constant.h"
 
 namespace EquipLook {
@@ -56,7 +57,8 @@ void ShowName(Ref<Text> text, std::string_view words, const EquipCfg& piece) {
 std::string AttrName(int index) { return StringConstant::Get(GameConst::EquipAttrLangKeys.at(index)); }
 
 std::string AttrValue(int index, float value) {
-  return index == GameHelper::kEquipAttack ? ToText(value) : Format("{0}%", value * 100);
+  return index == GameHelper::kEquipAttack ? NumberText::Shown(value)
+                                           : Format("{0}%", NumberText::Shown(value * 100));
 }
 
 }  // namespace EquipLook

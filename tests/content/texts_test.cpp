@@ -8,9 +8,13 @@
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/core/config/game_data_loader.h"
+#include "game/core/helpers/wording.h"
+#include "game/core/rules/equipment.h"
 #include "game/core/rules/plants.h"
 #include "game/core/rules/skill_text.h"
+#include "game/core/texts/number_text.h"
 #include "game/core/texts/string_constant.h"
+#include "game/widgets/equip_look.h"
 #include "tests/content/shipped_content.h"
 
 namespace {
@@ -87,6 +91,8 @@ TEST_P(Texts, CoverWhatTheCodeAsksForOrComposes) {
     EXPECT_EQ(PlaceholdersOf(StringConstant::Get(key)), PlaceholdersOf(wording)) << EnumName(key);
   }
   EXPECT_TRUE(IsTerm(" max level"));
+  EXPECT_TRUE(IsTerm(NumberText::kDecimalMarkTerm));
+  EXPECT_TRUE(IsTerm(NumberText::kListCommaTerm));
 
   for (const auto* level : Rows<LevelCfg>()) {
     ExpectTerm(Cell(level, "TimeRating"), Format("{0}sWin", level->TimeRating));
@@ -127,6 +133,32 @@ TEST_P(Texts, HaveThePlaceholdersOfTheEnglishOnesAndCanBeDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Texts, testing::ValuesIn(Localization::kLanguages),
                          [](const auto& info) { return std::string(info.param); });
+
+using Marks = ShippedContent;
+
+TEST_F(Marks, NumbersAndListsAreWrittenAsEachLanguageWritesThem) {
+  struct Case {
+    std::string_view language;
+    std::string crit, rate, list;
+  };
+  const Case cases[] = {
+      {"English", "17.5%", "12.05%", "a, b, c"},    {"Chinese", "17.5%", "12.05%", "a、b、c"},
+      {"Chinese_tw", "17.5%", "12.05%", "a、b、c"}, {"Korean", "17.5%", "12.05%", "a, b, c"},
+      {"Japanese", "17.5%", "12.05%", "a、b、c"},   {"Vietnamese", "17,5%", "12,05%", "a, b, c"},
+      {"Russian", "17,5%", "12,05%", "a, b, c"},    {"Spanish", "17,5%", "12,05%", "a, b, c"},
+  };
+  EXPECT_EQ(std::size(cases), Localization::kLanguages.size());
+  const std::vector<std::string> items{"a", "b", "c"};
+  for (const Case& written : cases) {
+    Localization::SetLanguage(written.language);
+    EXPECT_EQ(EquipLook::AttrValue(GameHelper::kEquipCrit, 0.175F), written.crit) << written.language;
+    EXPECT_EQ(MiscHelper::GetRateOfWan(1205), written.rate) << written.language;
+    EXPECT_EQ(NumberText::Listed(items), written.list) << written.language;
+    // Whole numbers, and texts that are no number, have nothing to change.
+    EXPECT_EQ(NumberText::Shown(3.0F), "3");
+    EXPECT_EQ(NumberText::Shown("v1.2"), "v1.2");
+  }
+}
 
 using Untranslated = ShippedContent;
 

@@ -1,3 +1,4 @@
+#include "client/widgets/scene_util.h"
 #include "client/windows/ui_manager.h"
 #include "engine/text/localization.h"
 #include "game/core/constants/game_const.h"
@@ -167,6 +168,40 @@ TEST_F(Draws, TheFirstIsANewPlantAndEachDayBringsAFreeOneOfEachKind) {
   Draw(kCommon, 0);
   EXPECT_EQ(ModelOf<PropsModel>().LotteryCount,
             (CountMap{{GuidePlantId, 1}, {NormalPlantId, 1}, {NormalEquip, 1}}));
+}
+
+// Each showing writes the prices and the counts of videos from the rules, whatever the screen showed before.
+TEST_F(Draws, PricesAndVideoCountsAreTheRulesOwn) {
+  PropsModel props = Regular(1000);
+  props.KingPlantCount = GameConst::KingPlantNeedCount;
+  Open(props);
+  const auto stale = [](const std::string& path) { SceneUtil::SetText(Driver::Find(path), "stale"); };
+  const std::string videos = "/consumeNum/videos";
+  const std::vector<std::pair<std::string, std::string>> plantFigures{
+      {kPlants + "common/consumeNum/m_textCostPlant", std::to_string(GameConst::LotteryPlantCost)},
+      {kPlants + "golden" + videos, "×1"},
+      {kPlants + "m_goKing" + videos, fmt::format("×{}", GameConst::KingPlantNeedProcess)}};
+  const std::vector<std::pair<std::string, std::string>> gearFigures{
+      {kGear + "common/consumeNum/m_textCostEquip", std::to_string(GameConst::LotteryEquipCost)},
+      {kGear + "golden" + videos, "×1"}};
+  for (const auto& figures : {plantFigures, gearFigures}) {
+    for (const auto& [path, figure] : figures) stale(path);
+  }
+  Press(kBack);
+  Enter();
+  for (const auto& [path, figure] : plantFigures) EXPECT_EQ(Driver::TextOf(path), figure);
+  Press(kGearTab);
+  for (const auto& [path, figure] : gearFigures) EXPECT_EQ(Driver::TextOf(path), figure);
+
+  const ItemPair prize = ItemPair::From(GameDataMgr::GetList<HeroCfg>().at(0)->ChangeFragment);
+  for (const auto& [draw, price] :
+       {std::pair(NormalPlantId, GameConst::LotteryPlantCost), {NormalEquip, GameConst::LotteryEquipCost}}) {
+    UIManager::Instance().ShowWindow<UIAward>(true, prize, draw);
+    play().Wait(1);
+    EXPECT_EQ(Driver::TextOf(kCommonAgain + "/price"), std::to_string(price));
+    stale(kCommonAgain + "/price");
+    CloseAwards();
+  }
 }
 
 TEST_F(Draws, TwoGoldDrawsOpenTheKingDrawWhichTakesThreeVideos) {

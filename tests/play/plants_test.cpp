@@ -3,6 +3,7 @@
 #include "engine/ui/skeleton_view.h"
 #include "engine/ui/text.h"
 #include "game/core/constants/ids.h"
+#include "game/core/rules/skill_text.h"
 #include "game/core/texts/color_const.h"
 #include "game/widgets/plant_look.h"
 #include "tests/play/menu_test.h"
@@ -182,6 +183,29 @@ TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
   }
   Press("UIPlantDrawings/m_btnBack");
   EXPECT_FALSE(Shows("UIPlantDrawings"));
+}
+
+// A recipe of the first plant whose skill has more than one line.
+TEST_F(Plants, ARecipeListsItsSkillAsTheLanguageWritesAList) {
+  const auto skillOf = [](int plant) { return GameDataMgr::Require<SkillLevelCfg>(Row(plant, 1).SkillID); };
+  for (const auto& [language, comma] : {std::pair("English", ", "),
+                                        {"Japanese", "、"},
+                                        {"Chinese", "、"},
+                                        {"Chinese_tw", "、"},
+                                        {"Russian", ", "}}) {
+    Open({{"language", language}});
+    Press("UIPlantLevelUP/show/m_btnCatalog");
+    const IntList& recipes = Plant(kRadish).EvolutionaryDisplay;
+    const auto listed =
+        std::ranges::find_if(recipes, [&](int recipe) { return skillOf(recipe).Describe.size() > 1; });
+    ASSERT_NE(listed, recipes.end());
+    const SkillLevelCfg skill = skillOf(*listed);
+    std::vector<std::string> lines;
+    for (const int line : skill.Describe) lines.push_back(GameHelper::GetSkillDescItem(line, skill));
+    const std::string text = fmt::format("{}view/content/item_hero_sync(Clone)[{}]/synLine/describe/m_goDesc",
+                                         kRecipes, listed - recipes.begin());
+    EXPECT_EQ(Driver::TextOf(text), fmt::format("{}", fmt::join(lines, comma))) << language;
+  }
 }
 
 TEST_F(Plants, EveryCardAndRecipeIsLegibleInEveryLanguage) {

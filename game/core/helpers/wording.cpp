@@ -4,6 +4,7 @@
 
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
+#include "game/core/texts/number_text.h"
 
 namespace HotFix::helper::MiscHelper {
 namespace {
@@ -17,8 +18,9 @@ std::string GetRateOfWan(int64_t value) {
   const int64_t whole = std::abs(value / 100);
   const int64_t rest = std::abs(value % 100);
   if (rest == 0) return fmt::format("{}{}%", sign, whole);
-  if (rest % 10 == 0) return fmt::format("{}{}.{}%", sign, whole, rest / 10);
-  return fmt::format("{}{}.{:02}%", sign, whole, rest);
+  const std::string number = rest % 10 == 0 ? fmt::format("{}{}.{}", sign, whole, rest / 10)
+                                            : fmt::format("{}{}.{:02}", sign, whole, rest);
+  return NumberText::Shown(number) + "%";
 }
 
 std::string GetTranslation(std::string_view key) { return Localization::Translate(key).value_or(""); }

@@ -12,7 +12,7 @@ class Font;
 
 namespace HotFix::helper::MiscHelper {
 
-// Ten-thousandths as a percentage: 1230 is "12.3%".
+// Ten-thousandths as a percentage: 1230 is "12.3%", with the decimal mark of the player's language.
 std::string GetRateOfWan(int64_t value);
 // "" for a term that has no translation.
 std::string GetTranslation(std::string_view key);

@@ -1,12 +1,11 @@
 #include "game/core/rules/skill_text.h"
 
-#include <fmt/format.h>
-
 #include "client/util/static_string_helper.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/constants/game_const.h"
 #include "game/core/data/fields.h"
 #include "game/core/data/lookup.h"
+#include "game/core/texts/number_text.h"
 #include "game/core/texts/string_constant.h"
 
 namespace HotFix::helper::GameHelper {
@@ -21,12 +20,11 @@ constexpr auto kFieldColumns = std::to_array<std::string_view>(
      "RepelDistance", "FriendlyDeathAddAttack", "CartridgeAddBurn", "Unmatched", "CartridgeAddAttack",
      "DeathExplosion", "HitBurn"});
 
-std::string Joined(const std::vector<std::string>& texts) { return fmt::format("{}", fmt::join(texts, ",")); }
-
 std::string RaceBonusText(std::string_view desc, const Fields& bonus) {
   const int race = bonus.Int(0) - 1;
   if (!HasIndex(GameConst::RaceTypeKeys, race)) Fail("there is no race {}", bonus.Text(0));
-  return Format(GetValue(desc), StringConstant::Get(GameConst::RaceTypeKeys[race]), bonus.Text(1));
+  return Format(GetValue(desc), StringConstant::Get(GameConst::RaceTypeKeys[race]),
+                NumberText::Shown(bonus.Text(1)));
 }
 
 // A plant that swallows may do so by the first other skill on its priority list.
@@ -51,7 +49,7 @@ std::string GetFinalSkillDesc(const SkillLevelCfg* conf) {
   if (!conf) return {};
   std::vector<std::string> lines;
   for (const int descId : conf->Describe) lines.push_back(GetSkillDescItem(descId, *conf));
-  return Joined(lines);
+  return NumberText::Listed(lines);
 }
 
 std::string GetSkillDescItem(int descId, const SkillLevelCfg& conf) {
@@ -61,7 +59,8 @@ std::string GetSkillDescItem(int descId, const SkillLevelCfg& conf) {
   if (Contains(kNumberColumns, column))
     return GetSkillFormatDescSingle(desc, ToText(*conf.FindMember<int>(column)));
   if (Contains(kFieldColumns, column)) return GetSkillFormatDesc(desc, *conf.FindMember<std::string>(column));
-  if (column == "FrostAddAttack") return GetSkillFormatDescSingle(desc, conf.FrostAddAttack);
+  if (column == "FrostAddAttack")
+    return GetSkillFormatDescSingle(desc, NumberText::Shown(conf.FrostAddAttack));
   if (column == "RaceAddAttack") return RaceBonusText(desc, Fields(conf.RaceAddAttack));
   if (column == "HabitusAddAttack") return GetSkillFormatDescHabitusAddAttack(desc, conf.HabitusAddAttack);
   if (column == "DeathCall") return GetSkillFormatDescDeathCall(desc, conf.DeathCall);
@@ -70,13 +69,14 @@ std::string GetSkillDescItem(int descId, const SkillLevelCfg& conf) {
 }
 
 std::string GetSkillFormatDesc(std::string_view desc, std::string_view param) {
-  const std::vector<std::string_view> fields = Fields(param).Texts();
-  return GetSkillFormatDescNormal(GetValue(desc), {fields.begin(), fields.end()});
+  std::vector<std::string> values;
+  for (const std::string_view field : Fields(param).Texts()) values.push_back(NumberText::Shown(field));
+  return GetSkillFormatDescNormal(GetValue(desc), values);
 }
 
 std::string GetSkillFormatDescIndex(std::string_view desc, std::string_view param, const IntList& index) {
   std::vector<std::string> values;
-  for (const int field : index) values.emplace_back(Fields(param).Text(field));
+  for (const int field : index) values.push_back(NumberText::Shown(Fields(param).Text(field)));
   return FormatTexts(GetValue(desc), values);
 }
 
@@ -92,7 +92,7 @@ std::string GetSkillFormatDescHabitusAddAttack(std::string_view desc, const IntL
     bodies.push_back(StringConstant::Get(GameConst::BodyTypeKeys[body]));
     bonus = bonuses[body];
   }
-  return Format(GetValue(desc), Joined(bodies), bonus);
+  return Format(GetValue(desc), NumberText::Listed(bodies), bonus);
 }
 
 std::string GetSkillFormatDescDeathCall(std::string_view desc, int callId) {

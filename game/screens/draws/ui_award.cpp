@@ -118,8 +118,10 @@ void UIAward::UpdateEquipInfo() {
 }
 
 void UIAward::UpdateLotteryInfo() {
-  m_goLotteryNormal->SetActive(_lotteryId == DrawConstant::NormalEquip ||
-                               _lotteryId == DrawConstant::NormalPlantId);
+  const bool common = _lotteryId == DrawConstant::NormalEquip || _lotteryId == DrawConstant::NormalPlantId;
+  m_goLotteryNormal->SetActive(common);
+  if (common)
+    SceneUtil::SetChildText(m_btnCommonAgain->gameObject(), "price", GameHelper::GetDrawCostById(_lotteryId));
   m_goLotteryGold->SetActive(_lotteryId == DrawConstant::GoldEquip ||
                              _lotteryId == DrawConstant::GoldPlantId);
 }

@@ -19,6 +19,9 @@ constexpr int kPlantTab = 0;
 constexpr Vec2 kColumnOfTwo{500, 250};
 constexpr Vec2 kColumnOfThree{333, 250};
 constexpr float kFadeSeconds = 0.5F;
+// A video pays for one gold draw, or for one step of the king draw.
+constexpr int kVideosPerDraw = 1;
+constexpr std::string_view kVideoCount = "×{0}";
 // Level 1-4 opens the equipment draw.
 constexpr int kEquipDrawChapter = 1;
 constexpr int kEquipDrawLevel = 4;
@@ -84,8 +87,17 @@ void UIPlantLottery::OnShow() {
   // The screen may have been hidden in the middle of one.
   EndReveal();
   m_goLock->SetActive(!GameHelper::IsLotteryEquipOpen());
+  ShowVideoPrices();
   m_tab->Show(kPlantTab);
   AddShowProgressEvent(GameEventId::DrawSuccess, {this, &UIPlantLottery::OnDrawSuccess});
+}
+
+void UIPlantLottery::ShowVideoPrices() {
+  const std::string gold = Format(kVideoCount, kVideosPerDraw);
+  SceneUtil::SetChildText(m_gListLottery->gameObject(), "golden/consumeNum/videos", gold);
+  SceneUtil::SetChildText(m_goEquip, "golden/consumeNum/videos", gold);
+  SceneUtil::SetChildText(m_goKing, "consumeNum/videos",
+                          Format(kVideoCount, kVideosPerDraw * GameConst::KingPlantNeedProcess));
 }
 
 void UIPlantLottery::UpdateLotteryInfo() {

@@ -28,6 +28,7 @@ class UIPlantLottery : public UIPanelBase {
   void OnRemove() override {}
 
  private:
+  void ShowVideoPrices();
   void UpdateLotteryInfo();
   void UpdateLotteryWidth();
   void UpdateKingProcess();

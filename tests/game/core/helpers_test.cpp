@@ -3,6 +3,7 @@
 
 #include "client/ads/ad_manager.h"
 #include "engine/device/ads.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/core/helpers/ad_helper.h"
 #include "game/core/helpers/big_chance.h"
@@ -11,6 +12,7 @@
 #include "game/core/helpers/tween_extensions.h"
 #include "game/core/helpers/tween_helper.h"
 #include "game/core/spare/formation_data.h"
+#include "game/core/texts/number_text.h"
 #include "tests/game/core/core_test.h"
 
 namespace {
@@ -50,6 +52,7 @@ TEST_F(Helpers, MapsMerge) {
 }
 
 TEST_F(Helpers, NumbersAndTimesAsText) {
+  Localization::Put("English", NumberText::kDecimalMarkTerm, ".");
   const std::pair<std::string, std::string> cases[] = {
       {GetCooldownDesc(3725), "01:02:05"},
       {GetCooldownDescEx(3725), "62:05"},

@@ -4,6 +4,7 @@
 #include "game/core/helpers/guide_helper.h"
 #include "game/core/helpers/level_helper.h"
 #include "game/core/texts/color_const.h"
+#include "game/core/texts/number_text.h"
 #include "tests/game/core/core_test.h"
 
 namespace {
@@ -92,6 +93,12 @@ TEST_F(Rules, ACostIsRedUntilItCanBePaid) {
 
 class SkillText : public RunningCoreTest {
  protected:
+  SkillText() { PutMarks(".", ", "); }
+  static void PutMarks(std::string decimal, std::string comma) {
+    Localization::Put("English", NumberText::kDecimalMarkTerm, std::move(decimal));
+    Localization::Put("English", NumberText::kListCommaTerm, std::move(comma));
+  }
+
   // Line 1 reads `column` into `format`; line 2 is plain.
   static std::string Described(std::string_view column, std::string format, std::string_view skillJson,
                                IntList lines = {1}) {
@@ -109,15 +116,27 @@ class SkillText : public RunningCoreTest {
 };
 
 TEST_F(SkillText, EachKindOfColumnFillsItsLine) {
-  EXPECT_EQ(Described("BeReborn", "in {0} s", R"({"BeReborn": 8})", {1, 2}), "in 8 s,plain");
+  EXPECT_EQ(Described("BeReborn", "in {0} s", R"({"BeReborn": 8})", {1, 2}), "in 8 s, plain");
   EXPECT_EQ(Described("Frost", "{2} s, {0}%", R"({"Frost": "30,20,1.5"})"), "1.5 s, 30%");
   EXPECT_EQ(Described("FrostAddAttack", "{0}", R"({"FrostAddAttack": "1,2"})"), "1,2");
   EXPECT_EQ(Described("RaceAddAttack", "{0} {1}", R"({"RaceAddAttack": "2,25"})"), "RaceType2 25");
   EXPECT_EQ(Described("HabitusAddAttack", "{0} {1}", R"({"HabitusAddAttack": [0, 5, 8]})"),
-            "BodyMiddle,BodyBig 8");
+            "BodyMiddle, BodyBig 8");
   EXPECT_EQ(Described("DeathCall", "{0}", R"({"DeathCall": 110003})"), "Leek");
   EXPECT_EQ(Described("Shield", "{0}", R"({"Shield": 5})"), "{0}");
   EXPECT_EQ(GetFinalSkillDesc(nullptr), "");
+}
+
+TEST_F(SkillText, NumbersAndListsTakeTheMarksOfTheLanguage) {
+  PutMarks(",", "、");
+  EXPECT_EQ(Described("Frost", "{2} s, {0}%", R"({"Frost": "30,20,1.5"})", {1, 2}), "1,5 s, 30%、plain");
+  EXPECT_EQ(Described("FrostAddAttack", "{0}", R"({"FrostAddAttack": "0.5"})"), "0,5");
+  EXPECT_EQ(Described("RaceAddAttack", "{0} {1}", R"({"RaceAddAttack": "2,2.5"})"), "RaceType2 2,5");
+  EXPECT_EQ(Described("Swallow", "{0} {1}", R"({"Swallow": "0,0,0,0,7,1.5"})"), "1,5 7");
+  EXPECT_EQ(Described("HabitusAddAttack", "{0} {1}", R"({"HabitusAddAttack": [0, 5, 8]})"),
+            "BodyMiddle、BodyBig 8");
+  // Only a number takes the mark.
+  EXPECT_EQ(Described("Frost", "{2}", R"({"Frost": "30,20,1.5.1"})"), "1.5.1");
 }
 
 TEST_F(SkillText, SwallowingMayBeAnotherSkills) {
