@@ -131,8 +131,10 @@ TEST_F(Home, ALessonWaitsUntilItCanBePlayedThrough) {
     std::vector<int> bagTypes;  // 1 is a weapon.
     bool opens;
   };
+  // The equipment-draw lesson outlasts a replay of 1-3, but not a 1-3 never collected.
   const std::vector<Case> cases{{12, 3, 1, {1}, true},  {12, 3, 1, {2}, false}, {12, 3, 1, {1, 2}, false},
-                                {12, 3, 2, {1}, false}, {19, 3, 1, {}, false},  {19, 4, 1, {}, true}};
+                                {12, 3, 2, {1}, false}, {19, 3, 1, {}, false},  {19, 4, 1, {}, true},
+                                {19, 4, 2, {}, true},   {19, 4, 0, {}, false}};
   for (const Case& given : cases) {
     Start(WithStars(3 * given.levelsWon));
     ModelOf<RoleModel>().GuideId = given.step;

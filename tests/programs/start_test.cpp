@@ -2,8 +2,11 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/run_local.h"
 #include "engine/device/files.h"
+#include "engine/device/preferences.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -91,6 +94,28 @@ TEST_F(StartTest, ASaveThatIsNoDatabaseEndsItWithOneErrorAndIsLeftAlone) {
   Files::Write(save, text);
   ExpectBothRefuse(save);
   EXPECT_EQ(Files::Read(save), text);
+}
+
+// Noon on 1 January 2040, when Unix seconds no longer fit in 32 bits; then 23:00 the same day.
+TEST_F(StartTest, AClockSetPast2038IsStampedWholeAndItsDayIsResetOnce) {
+  constexpr int64_t kNoonIn2040 = 2'209'032'000;
+  constexpr int64_t kElevenHours = 11 * 3600;
+  // Long enough for a stamp on a day that has been started before.
+  Files::Write(home / "script", "until UIHome\nwait 2\n");
+  const auto savedRoleAfterAStartAt = [this](int64_t now) {
+    const Outcome outcome = Run("", "playtest", fmt::format("--now {} {}", now, home / "script"));
+    EXPECT_EQ(outcome.status, EXIT_SUCCESS) << outcome.errors;
+    Preferences::Open(home / "data/preferences.db");
+    const auto role = nlohmann::json::parse(Preferences::GetString("RoleModel", "{}"));
+    EndRun();
+    return role;
+  };
+  for (const int64_t now : {kNoonIn2040, kNoonIn2040 + kElevenHours}) {
+    SCOPED_TRACE(now);
+    const auto role = savedRoleAfterAStartAt(now);
+    EXPECT_THAT(role.value("LogoutTime", int64_t{0}), AllOf(testing::Ge(now), testing::Lt(now + 60)));
+    EXPECT_EQ(role.value("LoginDays", 0), 1);
+  }
 }
 
 TEST_F(StartTest, AScriptThatCannotBeReadIsNoSuccess) {

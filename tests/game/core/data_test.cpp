@@ -80,6 +80,10 @@ TEST_F(ConfigTables, AnIdFindsItsLastRowAndAConditionTheFirst) {
   EXPECT_EQ(GameDataMgr::GetOneByCondition<HeroLevel>([](const HeroLevel& row) { return row.id == 1; }),
             rows[0]);
   EXPECT_EQ(GameDataMgr::GetOneByCondition<HeroLevel>([](const HeroLevel&) -> bool { Fail("no"); }), nullptr);
+  EXPECT_EQ(GameDataMgr::GetOneByCondition<HeroLevel>([](const HeroLevel& row) { return row.Level == 3; }),
+            nullptr);
+  EXPECT_THAT(GameDataMgr::GetListByCondition<HeroLevel>([](const HeroLevel& row) { return row.Level == 2; }),
+              ElementsAre(rows[0], rows[1]));
 }
 
 TEST_F(ConfigTables, ABadCellIsNamedAndNothingIsStored) {
