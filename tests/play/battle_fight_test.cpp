@@ -134,11 +134,8 @@ TEST_F(BattleFight, TheTopBarOverTheResultLeavesTheWaveBarClearAtEverySize) {
     for (const char* pill : {"UITop/root/gold/goldBg", "UITop/root/diamond/diamondBg"})
       EXPECT_TRUE(wave.Intersection(Driver::Find(pill)->worldBounds()).empty()) << pill;
   };
-  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    DriverOptions options;
-    options.width = width;
-    options.height = height;
+  for (const DriverOptions& options : EveryWindowSize()) {
+    SCOPED_TRACE(fmt::format("{}x{}", options.width, options.height));
     StartStrong({}, options);
     Enter();
     StartFight();

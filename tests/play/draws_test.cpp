@@ -331,11 +331,8 @@ TEST_F(Draws, AnOwnedPlantIsPresentedAsSeedsAndNoOpeningInheritsFromTheLast) {
 // Seeds show the same figure as their plant.
 TEST_F(Draws, EveryPlantStandsUnderTheStarsOfItsAwardAtEverySize) {
   constexpr int kPlantItem = 3;
-  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    DriverOptions options;
-    options.width = width;
-    options.height = height;
+  for (const DriverOptions& options : EveryWindowSize()) {
+    SCOPED_TRACE(fmt::format("{}x{}", options.width, options.height));
     Start({}, options);
     for (const ItemCfg* item : GameDataMgr::GetList<ItemCfg>()) {
       if (item->type != kPlantItem) continue;

@@ -68,11 +68,8 @@ TEST_F(SignIn, SevenDaysPayInOrderHoweverFarApartAndOnceEach) {
 
 // The last day's prize is a plant, which stands in a wreath.
 TEST_F(SignIn, TheTickOfASignedDayCoversNothingOnItsCardAtEverySize) {
-  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    DriverOptions options;
-    options.width = width;
-    options.height = height;
+  for (const DriverOptions& options : EveryWindowSize()) {
+    SCOPED_TRACE(fmt::format("{}x{}", options.width, options.height));
     Start(Signed(RoleModel::kSignDays), options);
     Open();
     for (int day = 1; day <= RoleModel::kSignDays; ++day) {

@@ -72,11 +72,8 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStep) {
 // While a card is chosen, the tip above the lane tells what its plant does.
 TEST_F(TutorialTest, TheBubbleLeavesTheBattlesPlantTipInSightAtEverySize) {
   const auto boundsOf = [](const std::string& path) { return Driver::Find(path)->worldBounds(); };
-  for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", width, height));
-    DriverOptions options;
-    options.width = width;
-    options.height = height;
+  for (const DriverOptions& options : EveryWindowSize()) {
+    SCOPED_TRACE(fmt::format("{}x{}", options.width, options.height));
     StartAt(1, {}, options);
     int checked = 0;
     for (int turn = 0; turn < 200 && SavedStep() < 9; ++turn) {

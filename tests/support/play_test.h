@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/run_local.h"
 #include "engine/device/preferences.h"
@@ -20,6 +22,17 @@ class PlayTest : public testing::Test {
 
   static constexpr int64_t kNoon = 1'800'014'400;
   static constexpr int64_t kDay = 86'400;
+
+  // A layout must hold at the size it is drawn for, on a squarer tablet and on a wide phone.
+  static std::vector<DriverOptions> EveryWindowSize() {
+    std::vector<DriverOptions> sizes;
+    for (const auto& [width, height] : {std::pair(1334, 750), {1024, 768}, {2400, 1080}}) {
+      DriverOptions& options = sizes.emplace_back();
+      options.width = width;
+      options.height = height;
+    }
+    return sizes;
+  }
 
   // Starts the game on `save` and waits for the home screen. The tutorial is done unless `save` has a
   // RoleModel.
