@@ -16,9 +16,10 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
   },
 
   // How each language writes the fraction of a number and the gaps of a list. Nothing else knows them: the
-  // code asks for them as terms, and the composed texts build on them.
+  // code asks for them as terms, and the composed texts build on them. The lists the game shows are mostly
+  // a skill's clauses, which Chinese parts with a full-width comma and Japanese with its own list comma.
   decimalMark:: self.t('.', '.', '.', '.', '.', ',', ',', ','),
-  listComma:: self.t(', ', '、', '、', ', ', '、', ', ', ', ', ', '),
+  listComma:: self.t(', ', '，', '，', ', ', '、', ', ', ', ', ', '),
 
   // A translation built from others: `compose(language)` gives the text in one language.
   each(compose):: { [language]: compose(language) for language in names },

@@ -142,8 +142,8 @@ TEST_F(Marks, NumbersAndListsAreWrittenAsEachLanguageWritesThem) {
     std::string crit, rate, list;
   };
   const Case cases[] = {
-      {"English", "17.5%", "12.05%", "a, b, c"},    {"Chinese", "17.5%", "12.05%", "a、b、c"},
-      {"Chinese_tw", "17.5%", "12.05%", "a、b、c"}, {"Korean", "17.5%", "12.05%", "a, b, c"},
+      {"English", "17.5%", "12.05%", "a, b, c"},    {"Chinese", "17.5%", "12.05%", "a，b，c"},
+      {"Chinese_tw", "17.5%", "12.05%", "a，b，c"}, {"Korean", "17.5%", "12.05%", "a, b, c"},
       {"Japanese", "17.5%", "12.05%", "a、b、c"},   {"Vietnamese", "17,5%", "12,05%", "a, b, c"},
       {"Russian", "17,5%", "12,05%", "a, b, c"},    {"Spanish", "17,5%", "12,05%", "a, b, c"},
   };

@@ -190,8 +190,8 @@ TEST_F(Plants, ARecipeListsItsSkillAsTheLanguageWritesAList) {
   const auto skillOf = [](int plant) { return GameDataMgr::Require<SkillLevelCfg>(Row(plant, 1).SkillID); };
   for (const auto& [language, comma] : {std::pair("English", ", "),
                                         {"Japanese", "、"},
-                                        {"Chinese", "、"},
-                                        {"Chinese_tw", "、"},
+                                        {"Chinese", "，"},
+                                        {"Chinese_tw", "，"},
                                         {"Russian", ", "}}) {
     Open({{"language", language}});
     Press("UIPlantLevelUP/show/m_btnCatalog");
