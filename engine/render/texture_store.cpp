@@ -1,5 +1,7 @@
 #include "engine/render/texture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -102,6 +104,9 @@ void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
   FreeGone();
   KeepToBudget();
+  // Copies that were smaller than the renderer's own mappings leave holes in the C library's heap, which
+  // keeps their pages unless asked to hand them back.
+  if (std::exchange(_gaveBack, false)) malloc_trim(0);
   NoteNeeds(list, pixelsPerUnit);
 }
 
@@ -159,6 +164,7 @@ void TextureStore::Free(Copies::iterator copy) {
   _pictureBytes -= copy->second.pictureBytes;
   glDeleteTextures(1, &copy->second.name);
   _copies.erase(copy);
+  _gaveBack = true;
 }
 
 void TextureStore::FreeGone() {

@@ -53,6 +53,7 @@ class TextureStore {
   size_t _pictureBudget;
   size_t _pictureBytes = 0;
   uint64_t _frame = 0;
+  bool _gaveBack = false;
   Texture _white;
   Copies _copies;
   std::unordered_map<const Texture*, int> _finestThisFrame;
