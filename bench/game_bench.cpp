@@ -91,7 +91,7 @@ void Memory(benchmark::State& state) {
   }
   state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
   state.counters["growth_10_to_100_MiB"] = afterBattle.at(kBattles - 1) - afterBattle.at(9);
-  state.SetLabel(options.width == kDefaultWidth ? "at most 200 and 5 MiB" : "reported; growth at most 5 MiB");
+  state.SetLabel(options.width == kDefaultWidth ? "at most 200 and 5 MiB" : "reported, with no bound");
 }
 BENCHMARK(Memory)
     ->Args({kDefaultWidth, kDefaultHeight})
