@@ -1,5 +1,6 @@
 // The whole shipped game, as the campaign player plays it. Each label gives the bounds of its figures.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,11 @@
 #include "tools/playtest/navigation.h"
 
 namespace {
+
+constexpr int kDefaultWidth = Options{}.width;
+constexpr int kDefaultHeight = Options{}.height;
+// Written to clear_refs, it sets VmHWM to VmRSS.
+constexpr int kResetPeak = 5;
 
 template <class Work>
 double Milliseconds(const Work& work) {
@@ -58,13 +64,20 @@ void StartToHome(benchmark::State& state) {
 }
 BENCHMARK(StartToHome)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A hundred battles: the campaign, and then its levels again. One frame of every second is drawn.
+// A hundred battles: the campaign, and then its levels again. One frame of every second is drawn, in a
+// window of the given width and height.
 void Memory(benchmark::State& state) {
   constexpr size_t kBattles = 100;
   constexpr int kLevels = GameConst::LastDungeonId + 1 - GameConst::InitDungeonId;
+  DriverOptions options;
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
   std::vector<double> afterBattle;
+  // What an earlier run freed goes back to the system, and the kernel's peak starts again from here.
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << kResetPeak;
   for ([[maybe_unused]] auto _ : state) {
-    Driver driver;
+    Driver driver(options);
     driver.aroundStep = [&driver, frame = 0](const Action& step) mutable {
       step();
       if (++frame % 60 == 0) driver.Draw();
@@ -78,9 +91,14 @@ void Memory(benchmark::State& state) {
   }
   state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
   state.counters["growth_10_to_100_MiB"] = afterBattle.at(kBattles - 1) - afterBattle.at(9);
-  state.SetLabel("at most 250 and 5 MiB");
+  state.SetLabel(options.width == kDefaultWidth ? "at most 200 and 5 MiB" : "reported, with no bound");
 }
-BENCHMARK(Memory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Memory)
+    ->Args({kDefaultWidth, kDefaultHeight})
+    ->Args({2400, 1080})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 // Every frame of every fight is stepped and listed; the one with the most to draw is drawn.
 void HeaviestBattleFrame(benchmark::State& state) {

@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
 #include <array>
 
 #include "engine/base/log.h"
@@ -7,6 +11,20 @@
 namespace {
 
 constexpr Rect kDefaultView{{-667, -375}, {667, 375}};
+
+// GL may take for texels per pixel anything from the largest rate at which one texture coordinate, counted
+// in texels, changes along one screen axis, up to the sum of such rates; this is the least. A polygon maps
+// its texture affinely, so its first triangle gives the rates of the whole. One that has collapsed to a
+// line covers no pixel.
+float TexelsPerUnit(std::span<const DrawList::Vertex> corners, Vec2 textureSize) {
+  const glm::mat2 world{corners[1].position - corners[0].position, corners[2].position - corners[0].position};
+  if (glm::determinant(world) == 0) return std::numeric_limits<float>::infinity();
+  const glm::mat2 texels{(corners[1].uv - corners[0].uv) * textureSize,
+                         (corners[2].uv - corners[0].uv) * textureSize};
+  const glm::mat2 rates = texels * glm::inverse(world);
+  const Vec2 largest = glm::max(glm::abs(rates[0]), glm::abs(rates[1]));
+  return std::max(largest.x, largest.y);
+}
 
 }  // namespace
 
@@ -35,9 +53,14 @@ void DrawList::AddPolygon(const Affine& transform, std::span<const TexturedPoint
   if (points.size() < 3 || brush.color.a <= 0 || clip().empty()) return;
   const auto first = static_cast<uint32_t>(_vertices.size());
   const auto triangles = static_cast<uint32_t>(points.size() - 2);
-  BatchFor(brush).indexCount += 3 * triangles;
+  Batch& batch = BatchFor(brush);
+  batch.indexCount += 3 * triangles;
   for (const TexturedPoint& point : points) {
     _vertices.push_back({transform * point.position, point.uv, brush.color});
+  }
+  if (brush.texture && !brush.texture->isMask()) {
+    batch.texelsPerUnit = std::min(batch.texelsPerUnit,
+                                   TexelsPerUnit(std::span(_vertices).subspan(first), brush.texture->size()));
   }
   for (uint32_t corner = first + 1; corner <= first + triangles; ++corner) {
     for (const uint32_t index : {first, corner, corner + 1}) _indices.push_back(index);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,9 @@ class DrawList {
     Rect clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // How closely a picture is looked at: the fewest texels to a world unit that GL may find in any of the
+    // batch's polygons. It sets the finest mipmap that the picture must have.
+    float texelsPerUnit = std::numeric_limits<float>::infinity();
   };
 
   // A list starts out showing 1334 x 750 units around the origin, at one pixel to the unit.

@@ -65,7 +65,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
   const Vec2 size = _state->window.size();
-  _state->textures.BeginFrame();
+  _state->textures.BeginFrame(list, size.x / list.view().width());
   Clear(size);
   _state->program.Load(list);
   for (const DrawList::Batch& batch : list.batches()) {

@@ -1,7 +1,10 @@
 #include "engine/render/texture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -11,6 +14,9 @@ namespace {
 // Smaller mipmaps would blend an atlas's sprites into each other.
 constexpr int kMaxLevels = 3;
 constexpr size_t kChannels = 4;
+// GL's level of detail is log2 of texels per pixel, and it samples mipmap n from n - 0.5 up to n + 0.5. The
+// choice of the finest mipmap keeps this far on the fine side of those bounds, for GL's rounding.
+constexpr float kLevelLeeway = 1.0F / 64;
 
 size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
 
@@ -34,17 +40,22 @@ int Levels(glm::ivec2 size) {
   return std::min<int>(kMaxLevels, std::bit_width<unsigned>(std::min(size.x, size.y)));
 }
 
-size_t PictureBytes(glm::ivec2 size) {
+size_t PictureBytes(glm::ivec2 size, int finestLevel) {
   size_t bytes = 0;
-  for (int level = 0; level < Levels(size); ++level, size /= 2) bytes += kChannels * Area(size);
+  for (int level = 0; level < Levels(size); ++level, size /= 2) {
+    if (level >= finestLevel) bytes += kChannels * Area(size);
+  }
   return bytes;
 }
 
-void UploadPicture(glm::ivec2 size, Pixels pixels) {
+// The copy's own level 0 is the picture's `finestLevel`. Sampled by the same texture coordinates, it gives
+// what the whole chain would give wherever the frame needs no finer mipmap.
+void UploadPicture(glm::ivec2 size, Pixels pixels, int finestLevel) {
   if (pixels.size() != kChannels * Area(size)) {
     Fail("a texture of {} x {} was given {} bytes", size.x, size.y, pixels.size());
   }
-  const int levels = Levels(size);
+  const int levels = Levels(size) - finestLevel;
+  for (int level = 0; level < finestLevel; ++level, size /= 2) Halve(pixels, size);
   // Blending two mipmaps would double a software renderer's work.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
@@ -83,17 +94,32 @@ TextureStore::~TextureStore() {
   for (const auto& [life, copy] : _copies) glDeleteTextures(1, &copy.name);
 }
 
-void TextureStore::BeginFrame() {
+int TextureStore::FinestLevel(float texelsPerPixel) {
+  const float detail = std::log2(texelsPerPixel) - kLevelLeeway;
+  if (!(detail > 0.5F)) return 0;
+  return static_cast<int>(std::min(std::ceil(detail - 0.5F), float{kMaxLevels - 1}));
+}
+
+void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
   FreeGone();
   KeepToBudget();
+  // Copies that were smaller than the renderer's own mappings leave holes in the C library's heap, which
+  // keeps their pages unless asked to hand them back.
+  if (std::exchange(_gaveBack, false)) malloc_trim(0);
+  NoteNeeds(list, pixelsPerUnit);
 }
 
 void TextureStore::Bind(const Texture* texture) {
   if (!texture) texture = &_white;
+  const int finestLevel = FinestLevelNeeded(*texture);
   auto copy = _copies.find(texture->_life);
+  if (copy != _copies.end() && copy->second.finestLevel > finestLevel) {
+    Free(copy);
+    copy = _copies.end();
+  }
   if (copy == _copies.end()) {
-    copy = Upload(*texture);
+    copy = Upload(*texture, finestLevel);
   } else {
     glBindTexture(GL_TEXTURE_2D, copy->second.name);
   }
@@ -104,24 +130,49 @@ void TextureStore::Bind(const Texture* texture) {
   }
 }
 
-TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture) {
+// A picture is drawn with the finest mipmap that any of the frame's batches may sample.
+void TextureStore::NoteNeeds(const DrawList& list, float pixelsPerUnit) {
+  _finestThisFrame.clear();
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture || batch.texture->isMask()) continue;
+    const int level = FinestLevel(batch.texelsPerUnit / pixelsPerUnit);
+    const auto [noted, added] = _finestThisFrame.try_emplace(batch.texture, level);
+    if (!added) noted->second = std::min(noted->second, level);
+  }
+}
+
+int TextureStore::FinestLevelNeeded(const Texture& texture) const {
+  if (texture.isMask()) return 0;
+  const auto noted = _finestThisFrame.find(&texture);
+  return std::min(noted == _finestThisFrame.end() ? 0 : noted->second, Levels(texture.size()) - 1);
+}
+
+TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int finestLevel) {
   const Copy copy{.name = BindNewTexture(),
-                  .pictureBytes = texture.isMask() ? 0 : PictureBytes(texture.size())};
+                  .pictureBytes = texture.isMask() ? 0 : PictureBytes(texture.size(), finestLevel),
+                  .finestLevel = finestLevel};
   _pictureBytes += copy.pictureBytes;
   // A picture that cannot be decoded is reported once, and shows black.
   Guarded([&] {
-    texture.isMask() ? UploadClearMask(texture.size()) : UploadPicture(texture.size(), texture.Decode());
+    texture.isMask() ? UploadClearMask(texture.size())
+                     : UploadPicture(texture.size(), texture.Decode(), finestLevel);
   });
   return _copies.emplace(texture._life, copy).first;
 }
 
+void TextureStore::Free(Copies::iterator copy) {
+  _pictureBytes -= copy->second.pictureBytes;
+  glDeleteTextures(1, &copy->second.name);
+  _copies.erase(copy);
+  _gaveBack = true;
+}
+
 void TextureStore::FreeGone() {
-  std::erase_if(_copies, [this](const auto& entry) {
-    if (!entry.first.expired()) return false;
-    _pictureBytes -= entry.second.pictureBytes;
-    glDeleteTextures(1, &entry.second.name);
-    return true;
-  });
+  for (auto copy = _copies.begin(); copy != _copies.end();) {
+    const auto next = std::next(copy);
+    if (copy->first.expired()) Free(copy);
+    copy = next;
+  }
 }
 
 // What the last frame drew stays, since the next one will most likely draw it again.
@@ -134,8 +185,6 @@ void TextureStore::KeepToBudget() {
   std::ranges::sort(idle, std::less(), [](auto copy) { return copy->second.lastFrame; });
   for (const auto copy : idle) {
     if (_pictureBytes <= _pictureBudget) break;
-    _pictureBytes -= copy->second.pictureBytes;
-    glDeleteTextures(1, &copy->second.name);
-    _copies.erase(copy);
+    Free(copy);
   }
 }

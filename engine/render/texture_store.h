@@ -1,6 +1,10 @@
 // The renderer's GL copies of textures: made when first drawn, freed when their texture is gone. Pictures
 // that have not been drawn lately give their copies back once all of them together pass a budget, and are
 // decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
+//
+// A picture's copy holds only the mipmaps that the frames so far could sample: none finer than a pixel
+// needs, however large the picture. A frame that looks at it more closely makes it anew, finer, before
+// drawing it.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -9,7 +13,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 class TextureStore {
@@ -19,8 +25,12 @@ class TextureStore {
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
-  // Once before each frame's binds.
-  void BeginFrame();
+  // The finest mipmap that GL may sample where a pixel spans `texelsPerPixel` texels or more, of a picture
+  // that has all its mipmaps.
+  static int FinestLevel(float texelsPerPixel);
+
+  // Once before each frame's binds, with what the frame draws.
+  void BeginFrame(const DrawList& list, float pixelsPerUnit);
   // With no texture, plain white is bound.
   void Bind(const Texture* texture);
 
@@ -29,16 +39,22 @@ class TextureStore {
     GLuint name = 0;
     size_t pictureBytes = 0;  // None for a mask, whose copy is never given back.
     uint64_t lastFrame = 0;
+    int finestLevel = 0;
   };
   using Copies = std::map<std::weak_ptr<const char>, Copy, std::owner_less<>>;
 
   void FreeGone();
   void KeepToBudget();
-  Copies::iterator Upload(const Texture& texture);
+  void NoteNeeds(const DrawList& list, float pixelsPerUnit);
+  int FinestLevelNeeded(const Texture& texture) const;
+  Copies::iterator Upload(const Texture& texture, int finestLevel);
+  void Free(Copies::iterator copy);
 
   size_t _pictureBudget;
   size_t _pictureBytes = 0;
   uint64_t _frame = 0;
+  bool _gaveBack = false;
   Texture _white;
   Copies _copies;
+  std::unordered_map<const Texture*, int> _finestThisFrame;
 };

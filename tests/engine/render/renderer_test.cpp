@@ -7,6 +7,7 @@
 
 #include "engine/device/owned.h"
 #include "engine/device/window.h"
+#include "engine/render/texture_store.h"
 #include "tests/support/run_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -119,6 +120,79 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   texture.reset();
   renderer.Draw(list);
   EXPECT_FALSE(glIsTexture(name));
+}
+
+// Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
+TEST(TextureStoreTest, APictureNeedsNoMipmapFinerThanItsPixelsCanShow) {
+  struct Case {
+    float pixelsPerUnit;
+    float scale;
+    int level;
+  };
+  const Case cases[]{{1, 1, 1},     {1, 0.5F, 2},     {1, 0.25F, 2}, {1, 1.3F, 1}, {1, 1.5F, 0},
+                     {1.44F, 1, 0}, {1.44F, 0.6F, 1}, {2, 1, 0},     {2, 4, 0}};
+  for (const auto& [pixelsPerUnit, scale, level] : cases) {
+    EXPECT_EQ(TextureStore::FinestLevel(2 / (pixelsPerUnit * scale)), level) << pixelsPerUnit << " " << scale;
+  }
+  EXPECT_EQ(TextureStore::FinestLevel(std::sqrt(2.0F)), 0) << "GL samples the finer one at the bound";
+  EXPECT_EQ(TextureStore::FinestLevel(2 * std::sqrt(2.0F)), 1);
+}
+
+// A texture of 16 x 16 texels on a square of 4 units.
+TEST(DrawListTest, ABatchKnowsTheFewestTexelsToAUnitThatGlMayTake) {
+  const Texture picture(16, 16, [] { return Pixels(); });
+  struct Case {
+    float degrees;
+    Vec2 scale;
+    float texelsPerUnit;
+  };
+  const Case cases[]{
+      {0, {1, 1}, 4}, {0, {2, 2}, 2}, {90, {1, 1}, 4}, {45, {1, 1}, 2 * std::sqrt(2.0F)}, {0, {2, 1}, 4}};
+  for (const auto& [degrees, scale, texelsPerUnit] : cases) {
+    DrawList list;
+    list.AddQuad(Affine::From({0, 0}, degrees, scale), {{0, 0}, {4, 4}}, kWhole, {&picture});
+    EXPECT_NEAR(list.batches().at(0).texelsPerUnit, texelsPerUnit, 1e-4) << degrees;
+  }
+  DrawList list;
+  list.AddQuad({}, {{0, 0}, {4, 4}}, kWhole, {&picture});
+  list.AddQuad({}, {{0, 0}, {8, 8}}, kWhole, {&picture});
+  list.AddQuad(Affine::From({0, 0}, 0, {0, 1}), {{0, 0}, {1, 1}}, kWhole, {&picture});
+  ASSERT_EQ(list.batches().size(), 1);
+  EXPECT_EQ(list.batches()[0].texelsPerUnit, 2) << "the closest look counts; a collapsed quad shows nothing";
+}
+
+// Black and white texels alternate, so every mipmap but the finest is an even grey.
+TEST_F(RendererTest, APictureDrawnLargerGetsItsFinerMipmapsInThatFrame) {
+  constexpr int kLarge = 2 * kSide;
+  int decodes = 0;
+  const Texture checks(kLarge, kLarge, [&decodes] {
+    ++decodes;
+    Pixels pixels(size_t{4} * kLarge * kLarge, 255);
+    for (int y = 0; y < kLarge; ++y) {
+      for (int x = (y + 1) % 2; x < kLarge; x += 2) std::fill_n(&pixels[size_t{4} * (y * kLarge + x)], 3, 0);
+    }
+    return pixels;
+  });
+  const auto drawnOn = [&](const Rect& rect) {
+    list.Clear();
+    list.AddQuad({}, rect, kWhole, {&checks});
+    return std::pair(DrawnAt(0, 0), DrawnAt(1, 0));
+  };
+  const auto levelsHeld = [] {
+    GLint levels = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
+    return levels;
+  };
+
+  constexpr Rect kSmall{{0, kSide / 2}, {kSide / 2, kSide}};
+  constexpr Rect kTexelToPixel{{0, kSide - kLarge}, {kLarge, kSide}};
+
+  EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
+  EXPECT_EQ(levelsHeld(), 1) << "four texels to a pixel need only the coarsest";
+  EXPECT_THAT(drawnOn(kTexelToPixel), testing::Pair(IsAbout({255, 255, 255}), IsAbout({0, 0, 0})));
+  EXPECT_EQ(levelsHeld(), 3);
+  EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
+  EXPECT_EQ(decodes, 2) << "once for the coarse copy, once for the fine one, which serves both";
 }
 
 // Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
