@@ -103,7 +103,7 @@ int TextureStore::FinestLevel(float texelsPerPixel) {
 void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
   FreeGone();
-  KeepToBudget();
+  KeepToBudget(pixelsPerUnit);
   // Copies that were smaller than the renderer's own mappings leave holes in the C library's heap, which
   // keeps their pages unless asked to hand them back.
   if (std::exchange(_gaveBack, false)) malloc_trim(0);
@@ -175,16 +175,19 @@ void TextureStore::FreeGone() {
   }
 }
 
-// What the last frame drew stays, since the next one will most likely draw it again.
-void TextureStore::KeepToBudget() {
-  if (_pictureBytes <= _pictureBudget) return;
+// What the last frame drew stays, since the next one will most likely draw it again. The budget is set for
+// one pixel to the unit; a denser window keeps the same pictures, each with its finer mipmap.
+void TextureStore::KeepToBudget(float pixelsPerUnit) {
+  const float density = std::max(pixelsPerUnit, 1.0F);
+  const auto budget = static_cast<size_t>(static_cast<double>(_pictureBudget) * density * density);
+  if (_pictureBytes <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {
     if (copy->second.pictureBytes > 0 && copy->second.lastFrame + 1 < _frame) idle.push_back(copy);
   }
   std::ranges::sort(idle, std::less(), [](auto copy) { return copy->second.lastFrame; });
   for (const auto copy : idle) {
-    if (_pictureBytes <= _pictureBudget) break;
+    if (_pictureBytes <= budget) break;
     Free(copy);
   }
 }

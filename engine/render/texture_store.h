@@ -1,6 +1,7 @@
 // The renderer's GL copies of textures: made when first drawn, freed when their texture is gone. Pictures
 // that have not been drawn lately give their copies back once all of them together pass a budget, and are
-// decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
+// decoded again when they are next drawn; masks are painted bit by bit, so theirs stay. The budget grows
+// with the square of the window's pixels to the unit, as the copies do.
 //
 // A picture's copy holds only the mipmaps that the frames so far could sample: none finer than a pixel
 // needs, however large the picture. A frame that looks at it more closely makes it anew, finer, before
@@ -44,7 +45,7 @@ class TextureStore {
   using Copies = std::map<std::weak_ptr<const char>, Copy, std::owner_less<>>;
 
   void FreeGone();
-  void KeepToBudget();
+  void KeepToBudget(float pixelsPerUnit);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
   int FinestLevelNeeded(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);

@@ -228,4 +228,30 @@ TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAn
   EXPECT_EQ(decodes[0], 2) << "what was drawn last stays";
 }
 
+// Each picture fills the window at one texel to the pixel, so its copy is whole however many pixels a unit
+// has. A budget of one such copy holds four at two pixels to the unit: there both pictures stay, while at
+// one pixel to the unit the older is given back.
+TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopies) {
+  constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
+  for (const auto& [view, decodesOfTheOlder] : {std::pair(kView, 2), {Rect{{0, 0}, {4, 4}}, 1}}) {
+    SCOPED_TRACE(fmt::format("{} pixels to the unit", kSide / view.width()));
+    Renderer budgeted(window, kOnePicture);
+    int decodes = 0;
+    const auto plain = [&decodes] {
+      return std::make_unique<Texture>(kSide, kSide, [&decodes] {
+        ++decodes;
+        return Pixels(size_t{4} * kSide * kSide, 255);
+      });
+    };
+    const auto older = plain();
+    const auto newer = plain();
+    for (const Texture* texture : {older.get(), newer.get(), newer.get(), older.get()}) {
+      list.Reset(view, 1);
+      list.AddQuad({}, view, kWhole, {texture});
+      budgeted.Draw(list);
+    }
+    EXPECT_EQ(decodes, 1 + decodesOfTheOlder);
+  }
+}
+
 }  // namespace
