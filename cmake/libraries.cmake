@@ -1,6 +1,3 @@
-# The tests, the benchmarks and the message schema, which only the tests use, need more packages than the game.
-option(HEDGEROW_TESTS "Build the tests, the benchmarks and the message schema" ON)
-
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
