@@ -15,11 +15,12 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
     Spanish: es,
   },
 
-  // How each language writes the fraction of a number and the gaps of a list. Nothing else knows them: the
-  // code asks for them as terms, and the composed texts build on them. The lists the game shows are mostly
-  // a skill's clauses, which Chinese parts with a full-width comma and Japanese with its own list comma.
+  // How each language writes the fraction of a number, the gaps of a list of names, and those between the
+  // clauses of one sentence, such as a skill's. Nothing else knows them: the code asks for them as terms, and
+  // the composed texts build on them. Chinese lists names with "、" but parts clauses with "，".
   decimalMark:: self.t('.', '.', '.', '.', '.', ',', ',', ','),
-  listComma:: self.t(', ', '，', '，', ', ', '、', ', ', ', ', ', '),
+  listComma:: self.t(', ', '、', '、', ', ', '、', ', ', ', ', ', '),
+  clauseComma:: self.t(', ', '，', '，', ', ', '、', ', ', ', ', ', '),
 
   // A translation built from others: `compose(language)` gives the text in one language.
   each(compose):: { [language]: compose(language) for language in names },

@@ -93,6 +93,7 @@ TEST_P(Texts, CoverWhatTheCodeAsksForOrComposes) {
   EXPECT_TRUE(IsTerm(" max level"));
   EXPECT_TRUE(IsTerm(NumberText::kDecimalMarkTerm));
   EXPECT_TRUE(IsTerm(NumberText::kListCommaTerm));
+  EXPECT_TRUE(IsTerm(NumberText::kClauseCommaTerm));
 
   for (const auto* level : Rows<LevelCfg>()) {
     ExpectTerm(Cell(level, "TimeRating"), Format("{0}sWin", level->TimeRating));
@@ -139,21 +140,27 @@ using Marks = ShippedContent;
 TEST_F(Marks, NumbersAndListsAreWrittenAsEachLanguageWritesThem) {
   struct Case {
     std::string_view language;
-    std::string crit, rate, list;
+    std::string crit, rate, list, clauses;
   };
   const Case cases[] = {
-      {"English", "17.5%", "12.05%", "a, b, c"},    {"Chinese", "17.5%", "12.05%", "a，b，c"},
-      {"Chinese_tw", "17.5%", "12.05%", "a，b，c"}, {"Korean", "17.5%", "12.05%", "a, b, c"},
-      {"Japanese", "17.5%", "12.05%", "a、b、c"},   {"Vietnamese", "17,5%", "12,05%", "a, b, c"},
-      {"Russian", "17,5%", "12,05%", "a, b, c"},    {"Spanish", "17,5%", "12,05%", "a, b, c"},
+      {"English", "17.5%", "12.05%", "a, b, c", "a, b, c"},
+      {"Chinese", "17.5%", "12.05%", "a、b、c", "a，b，c"},
+      {"Chinese_tw", "17.5%", "12.05%", "a、b、c", "a，b，c"},
+      {"Korean", "17.5%", "12.05%", "a, b, c", "a, b, c"},
+      {"Japanese", "17.5%", "12.05%", "a、b、c", "a、b、c"},
+      {"Vietnamese", "17,5%", "12,05%", "a, b, c", "a, b, c"},
+      {"Russian", "17,5%", "12,05%", "a, b, c", "a, b, c"},
+      {"Spanish", "17,5%", "12,05%", "a, b, c", "a, b, c"},
   };
   EXPECT_EQ(std::size(cases), Localization::kLanguages.size());
   const std::vector<std::string> items{"a", "b", "c"};
   for (const Case& written : cases) {
+    SCOPED_TRACE(written.language);
     Localization::SetLanguage(written.language);
-    EXPECT_EQ(EquipLook::AttrValue(GameHelper::kEquipCrit, 0.175F), written.crit) << written.language;
-    EXPECT_EQ(MiscHelper::GetRateOfWan(1205), written.rate) << written.language;
-    EXPECT_EQ(NumberText::Listed(items), written.list) << written.language;
+    EXPECT_EQ(EquipLook::AttrValue(GameHelper::kEquipCrit, 0.175F), written.crit);
+    EXPECT_EQ(MiscHelper::GetRateOfWan(1205), written.rate);
+    EXPECT_EQ(NumberText::Listed(items), written.list);
+    EXPECT_EQ(NumberText::Clauses(items), written.clauses);
     // Whole numbers, and texts that are no number, have nothing to change.
     EXPECT_EQ(NumberText::Shown(3.0F), "3");
     EXPECT_EQ(NumberText::Shown("v1.2"), "v1.2");

@@ -49,7 +49,7 @@ std::string GetFinalSkillDesc(const SkillLevelCfg* conf) {
   if (!conf) return {};
   std::vector<std::string> lines;
   for (const int descId : conf->Describe) lines.push_back(GetSkillDescItem(descId, *conf));
-  return NumberText::Listed(lines);
+  return NumberText::Clauses(lines);
 }
 
 std::string GetSkillDescItem(int descId, const SkillLevelCfg& conf) {

@@ -6,10 +6,11 @@
 #include "client/util/format.h"
 #include "game/core/config/unit_rows.h"
 #include "game/core/namespaces.h"
+#include "game/core/texts/number_text.h"
 
 namespace HotFix::helper::GameHelper {
 
-// Every line, joined by ","; "" for no skill.
+// Every line, as clauses of one sentence in the player's language; "" for no skill.
 std::string GetFinalSkillDesc(const SkillLevelCfg* conf);
 std::string GetSkillDescItem(int descId, const SkillLevelCfg& conf);
 
@@ -35,7 +36,7 @@ template <class Number>
 std::string GetSkillFormatDesc(std::string_view desc, const std::vector<Number>& numbers) {
   std::vector<std::string> texts;
   texts.reserve(numbers.size());
-  for (const Number number : numbers) texts.push_back(ToText(number));
+  for (const Number number : numbers) texts.push_back(NumberText::Shown(ToText(number)));
   return FormatTexts(desc, texts);
 }
 

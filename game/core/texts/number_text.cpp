@@ -3,16 +3,21 @@
 #include <fmt/format.h>
 
 #include "client/util/format.h"
-#include "engine/base/log.h"
 #include "engine/text/localization.h"
 
 namespace NumberText {
 namespace {
 
+// English's marks stand in for any that a language's texts lack, so that a number or a list still reads.
+std::string_view EnglishMark(std::string_view term) { return term == kDecimalMarkTerm ? "." : ", "; }
+
 std::string Mark(std::string_view term) {
-  std::optional<std::string> mark = Localization::Translate(term);
-  if (!mark) Fail("the texts in {} have no '{}'", Localization::language(), term);
-  return std::move(*mark);
+  return Localization::Translate(term).value_or(std::string(EnglishMark(term)));
+}
+
+std::string Joined(std::span<const std::string> items, std::string_view markTerm) {
+  if (items.size() < 2) return items.empty() ? "" : items.front();
+  return fmt::format("{}", fmt::join(items, Mark(markTerm)));
 }
 
 }  // namespace
@@ -26,9 +31,8 @@ std::string Shown(std::string_view text) {
   return shown.replace(point, 1, Mark(kDecimalMarkTerm));
 }
 
-std::string Listed(std::span<const std::string> items) {
-  if (items.size() < 2) return items.empty() ? "" : items.front();
-  return fmt::format("{}", fmt::join(items, Mark(kListCommaTerm)));
-}
+std::string Listed(std::span<const std::string> items) { return Joined(items, kListCommaTerm); }
+
+std::string Clauses(std::span<const std::string> clauses) { return Joined(clauses, kClauseCommaTerm); }
 
 }  // namespace NumberText

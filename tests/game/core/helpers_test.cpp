@@ -67,6 +67,14 @@ TEST_F(Helpers, NumbersAndTimesAsText) {
   EXPECT_THAT(SpiltString2StringList("aé葱bc", 2), ElementsAre("aé", "葱b", "c"));
 }
 
+TEST_F(Helpers, TextsThatLackAMarkTakeEnglishs) {
+  Localization::SetLanguage("Korean");
+  const std::vector<std::string> items{"a", "b"};
+  EXPECT_EQ(NumberText::Shown(2.5F), "2.5");
+  EXPECT_EQ(NumberText::Listed(items), "a, b");
+  EXPECT_EQ(NumberText::Clauses(items), "a, b");
+}
+
 TEST_F(Helpers, DaysAreUtcDaysBeforeAndAfter2038) {
   constexpr int64_t kLast32BitSecond = 2'147'483'647;  // 2038-01-19T03:14:07Z
   constexpr int64_t kDayOf2038 = 2'147'472'000;        // 2038-01-19T00:00:00Z

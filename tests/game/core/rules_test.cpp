@@ -93,10 +93,11 @@ TEST_F(Rules, ACostIsRedUntilItCanBePaid) {
 
 class SkillText : public RunningCoreTest {
  protected:
-  SkillText() { PutMarks(".", ", "); }
-  static void PutMarks(std::string decimal, std::string comma) {
+  SkillText() { PutMarks(".", ", ", ", "); }
+  static void PutMarks(std::string decimal, std::string comma, std::string clauseComma) {
     Localization::Put("English", NumberText::kDecimalMarkTerm, std::move(decimal));
     Localization::Put("English", NumberText::kListCommaTerm, std::move(comma));
+    Localization::Put("English", NumberText::kClauseCommaTerm, std::move(clauseComma));
   }
 
   // Line 1 reads `column` into `format`; line 2 is plain.
@@ -127,9 +128,9 @@ TEST_F(SkillText, EachKindOfColumnFillsItsLine) {
   EXPECT_EQ(GetFinalSkillDesc(nullptr), "");
 }
 
-TEST_F(SkillText, NumbersAndListsTakeTheMarksOfTheLanguage) {
-  PutMarks(",", "、");
-  EXPECT_EQ(Described("Frost", "{2} s, {0}%", R"({"Frost": "30,20,1.5"})", {1, 2}), "1,5 s, 30%、plain");
+TEST_F(SkillText, NumbersListsAndClausesTakeTheMarksOfTheLanguage) {
+  PutMarks(",", "、", "，");
+  EXPECT_EQ(Described("Frost", "{2} s, {0}%", R"({"Frost": "30,20,1.5"})", {1, 2}), "1,5 s, 30%，plain");
   EXPECT_EQ(Described("FrostAddAttack", "{0}", R"({"FrostAddAttack": "0.5"})"), "0,5");
   EXPECT_EQ(Described("RaceAddAttack", "{0} {1}", R"({"RaceAddAttack": "2,2.5"})"), "RaceType2 2,5");
   EXPECT_EQ(Described("Swallow", "{0} {1}", R"({"Swallow": "0,0,0,0,7,1.5"})"), "1,5 7");
@@ -137,6 +138,8 @@ TEST_F(SkillText, NumbersAndListsTakeTheMarksOfTheLanguage) {
             "BodyMiddle、BodyBig 8");
   // Only a number takes the mark.
   EXPECT_EQ(Described("Frost", "{2}", R"({"Frost": "30,20,1.5.1"})"), "1.5.1");
+  EXPECT_EQ(GetSkillFormatDesc("{0} {1}", std::vector{1.5F, 2.0F}), "1,5 2");
+  EXPECT_EQ(GetSkillFormatDesc("{0} {1}", IntList{15, 2}), "15 2");
 }
 
 TEST_F(SkillText, SwallowingMayBeAnotherSkills) {
