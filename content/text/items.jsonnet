@@ -28,7 +28,7 @@ local kinds = languages.byEnglish([
 // A piece's name is looked up whole, and by the tip as its kind and its quality word.
 local qualities = [keys['Quality' + i] for i in std.range(1, std.length(equipment.qualityNames))];
 local pieces = {
-  [kind + '(' + quality.English + ')']: languages.each(function(language) kinds[kind][language] + ' (' + quality[language] + ')')
+  [kind + '(' + quality.English + ')']: languages.each(function(language) languages.bracketed[language] % [kinds[kind][language], quality[language]])
   for kind in std.objectFields(kinds)
   for quality in qualities
 };

@@ -21,6 +21,9 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
   decimalMark:: self.t('.', '.', '.', '.', '.', ',', ',', ','),
   listComma:: self.t(', ', '、', '、', ', ', '、', ', ', ', ', ', '),
   clauseComma:: self.t(', ', '，', '，', ', ', '、', ', ', ', ', ', '),
+  // A word in brackets after a name, as in "Lucky Horseshoe (Epic)": Chinese and Japanese take full-width
+  // brackets, with no space before them.
+  bracketed:: self.t('%s (%s)', '%s（%s）', '%s（%s）', '%s (%s)', '%s（%s）', '%s (%s)', '%s (%s)', '%s (%s)'),
 
   // A translation built from others: `compose(language)` gives the text in one language.
   each(compose):: { [language]: compose(language) for language in names },

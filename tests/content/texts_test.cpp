@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "client/util/static_string_helper.h"
 #include "engine/assets/package.h"
 #include "engine/assets/text_asset.h"
 #include "engine/text/fonts.h"
@@ -137,20 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Languages, Texts, testing::ValuesIn(Localization::kLang
 
 using Marks = ShippedContent;
 
-TEST_F(Marks, NumbersAndListsAreWrittenAsEachLanguageWritesThem) {
+TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
   struct Case {
     std::string_view language;
-    std::string crit, rate, list, clauses;
+    std::string crit, rate, list, clauses, open, close;
   };
   const Case cases[] = {
-      {"English", "17.5%", "12.05%", "a, b, c", "a, b, c"},
-      {"Chinese", "17.5%", "12.05%", "a、b、c", "a，b，c"},
-      {"Chinese_tw", "17.5%", "12.05%", "a、b、c", "a，b，c"},
-      {"Korean", "17.5%", "12.05%", "a, b, c", "a, b, c"},
-      {"Japanese", "17.5%", "12.05%", "a、b、c", "a、b、c"},
-      {"Vietnamese", "17,5%", "12,05%", "a, b, c", "a, b, c"},
-      {"Russian", "17,5%", "12,05%", "a, b, c", "a, b, c"},
-      {"Spanish", "17,5%", "12,05%", "a, b, c", "a, b, c"},
+      {"English", "17.5%", "12.05%", "a, b, c", "a, b, c", " (", ")"},
+      {"Chinese", "17.5%", "12.05%", "a、b、c", "a，b，c", "（", "）"},
+      {"Chinese_tw", "17.5%", "12.05%", "a、b、c", "a，b，c", "（", "）"},
+      {"Korean", "17.5%", "12.05%", "a, b, c", "a, b, c", " (", ")"},
+      {"Japanese", "17.5%", "12.05%", "a、b、c", "a、b、c", "（", "）"},
+      {"Vietnamese", "17,5%", "12,05%", "a, b, c", "a, b, c", " (", ")"},
+      {"Russian", "17,5%", "12,05%", "a, b, c", "a, b, c", " (", ")"},
+      {"Spanish", "17,5%", "12,05%", "a, b, c", "a, b, c", " (", ")"},
   };
   EXPECT_EQ(std::size(cases), Localization::kLanguages.size());
   const std::vector<std::string> items{"a", "b", "c"};
@@ -164,6 +165,13 @@ TEST_F(Marks, NumbersAndListsAreWrittenAsEachLanguageWritesThem) {
     // Whole numbers, and texts that are no number, have nothing to change.
     EXPECT_EQ(NumberText::Shown(3.0F), "3");
     EXPECT_EQ(NumberText::Shown("v1.2"), "v1.2");
+    // A piece of equipment is named "Kind(Quality)".
+    for (const auto* piece : Rows<EquipCfg>()) {
+      const Fields halves(piece->Name, '(');
+      const std::string quality = StaticStringHelper::GetValue(Fields(halves.Text(1), ')').Text(0));
+      EXPECT_EQ(StaticStringHelper::GetValue(piece->Name),
+                StaticStringHelper::GetValue(halves.Text(0)) + written.open + quality + written.close);
+    }
   }
 }
 
