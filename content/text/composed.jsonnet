@@ -20,15 +20,15 @@ local parSeconds = std.set([level.parSeconds for level in levels]);
 local parSun = std.set([level.parSun for level in levels]);
 local winWords = std.set([keys.Win[language] for language in languages.names]);
 local plantIntervals = std.set([std.floor(plant.skill.LaunchInterval * 10 + 0.5) for plant in plants.cards + plants.merged]);
-local longestWeaponCharge = 50;
 
 // The star conditions, before a battle and after it.
 { [time + 'S ' + win]: filled(winInTime, time) for time in parSeconds for win in winWords }
 + { [time + 'sWin']: filled(winInTime, time) for time in parSeconds }
 + { ['<' + sun + 'sWin']: filled(winWithSun, sun) for sun in parSun }
-// The time between a plant's attacks, which is 0 if it has none, and between the hero's.
+// The time between a plant's attacks, which is 0 if it has none.
 + { [tenths(count) + 's']: if count == 0 then keys.NoAttack else filled(seconds, tenths(count)) for count in plantIntervals }
-+ { [tenths(count) + 'S']: filled(seconds, tenths(count)) for count in std.range(1, longestWeaponCharge) }
+// The time between the hero's shots may be any number, which the code writes into this.
++ { '{0}S': filled(seconds, '{0}') }
 + { ['Lv.' + level]: filled(plantLevel, level) for level in std.range(0, 10) }
 + {
   ' max level': t('Fully grown already!', '已经满级啦！', '已經滿級啦！', '이미 다 자랐어요!', 'もう最大レベルです！', 'Cây đã lớn hết cỡ rồi!', 'Дальше расти некуда!', '¡Ya no puede crecer más!'),

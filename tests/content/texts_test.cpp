@@ -95,6 +95,7 @@ TEST_P(Texts, CoverWhatTheCodeAsksForOrComposes) {
   EXPECT_TRUE(IsTerm(NumberText::kDecimalMarkTerm));
   EXPECT_TRUE(IsTerm(NumberText::kListCommaTerm));
   EXPECT_TRUE(IsTerm(NumberText::kClauseCommaTerm));
+  EXPECT_TRUE(IsTerm("{0}S"));
 
   for (const auto* level : Rows<LevelCfg>()) {
     ExpectTerm(Cell(level, "TimeRating"), Format("{0}sWin", level->TimeRating));

@@ -21,13 +21,13 @@ class Equipment : public MenuTest {
   static constexpr const char* kTotals = "UIEquip/root/left/equipShow/m_gListAttrs";
   static constexpr const char* kWearBest = "UIEquip/root/right/m_btnWear";
 
-  void Open(std::map<int, int64_t> bag, IntList worn = {0, 0, 0, 0, 0, 0}) {
+  void Open(std::map<int, int64_t> bag, IntList worn = {0, 0, 0, 0, 0, 0}, std::string language = "English") {
     PropsModel props;
     props.PropMap = std::move(bag);
     EquipModel equip;
     equip.WearEquip = std::move(worn);
     Save save = WithStars(30);
-    save.insert({{"PropsModel", props.ToJson()}, {"EquipModel", equip.ToJson()}});
+    save.insert({{"PropsModel", props.ToJson()}, {"EquipModel", equip.ToJson()}, {"language", language}});
     Start(save);
     Press("UIHome/m_btnEquip");
   }
@@ -136,12 +136,22 @@ TEST_F(Equipment, WearBestTakesOnlyHigherGradesAndOfEqualsTheFirstInTheBag) {
   EXPECT_THAT(worn(), best);
 }
 
-TEST_F(Equipment, HalfATenthOfASecondBetweenShotsRoundsToEven) {
-  Open({{kPopper, 1}});
-  const auto& skill = GameDataMgr::Require<SkillLevelCfg>(Piece(kPopper).SkillID);
-  const_cast<SkillLevelCfg&>(skill).LaunchInterval = 0.25F;
-  Press(kWearBest);
-  EXPECT_EQ(Total(1), "0.2s");
+// Half a tenth rounds to even.
+TEST_F(Equipment, TheTimeBetweenShotsIsToldToATenthOfASecondHoweverLong) {
+  const struct {
+    float interval;
+    std::string language, shown;
+  } cases[] = {
+      {0.25F, "English", "0.2s"}, {5.5F, "English", "5.5s"}, {5.5F, "Spanish", "5,5 s"},
+      {12, "Chinese", "12秒"},    {0.01F, "Korean", "0초"},
+  };
+  for (const auto& [interval, language, shown] : cases) {
+    Open({{kPopper, 1}}, {0, 0, 0, 0, 0, 0}, language);
+    const auto& skill = GameDataMgr::Require<SkillLevelCfg>(Piece(kPopper).SkillID);
+    const_cast<SkillLevelCfg&>(skill).LaunchInterval = interval;
+    Press(kWearBest);
+    EXPECT_EQ(Total(1), shown) << interval << " " << language;
+  }
 }
 
 class Synthesis : public Equipment {

@@ -2,23 +2,28 @@
 
 #include <cmath>
 
+#include "client/util/static_string_helper.h"
 #include "game/core/config/game_data_mgr.h"
 #include "game/core/controllers/equip_ctrl.h"
 #include "game/core/game_event_id.h"
 #include "game/core/models/game_mgr.h"
 #include "game/core/rules/equipment.h"
+#include "game/core/texts/number_text.h"
 #include "game/widgets/equip_look.h"
 
 namespace Assets::Interface {
 namespace {
 
-// With a weapon, speed is told as the time between its shots, in tenths of a second.
+// Its translation gives the unit of the player's language.
+constexpr std::string_view kSecondsTerm = "{0}S";
+
+// With a weapon, speed is told as the time between its shots, in tenths of a second, however long it is.
 std::string TotalText(int index) {
   const float total = GameHelper::GetWearEquipAttr(index);
   if (index != GameHelper::kEquipSpeed || !GameHelper::IsEquipWeapon())
     return EquipLook::AttrValue(index, total);
   const double tenths = std::nearbyint(GameHelper::GetEquipShootCd() / (total + 1) * 10);
-  return Format("{0}S", tenths / 10);
+  return Format(StaticStringHelper::GetValue(kSecondsTerm), NumberText::Shown(ToText(tenths / 10)));
 }
 
 void ShowTips(const EquipCfg* conf, bool fromBag) {
