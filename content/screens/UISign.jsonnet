@@ -9,7 +9,8 @@ local rewardOf(day) = [item for item in items if item.id == day.Reward[0]][0];
 local wreathSize = 250;
 
 // `prize` stands on the wreath "pz", which only a plant is given. The tick of a signed day stands clear of the
-// prize, of the wreath and of the texts.
+// prize, of the wreath and of the texts, and within the card's rim, which the brackets of "choose" overlap at
+// the corners.
 local dayCard(day, place, look, prize, tick, backing=[]) = ui.card('day' + day.id, place, look, [
   ui.card('choose', ui.fill(), 'green', [ui.image('frame', ui.fill(-10), 'common/select')]) + ui.hidden,
 ] + backing + [
@@ -34,7 +35,7 @@ local lastDay = dayCard(
   ui.at(300, 0, 268, 368),
   'gold',
   plants.wreathFigure('icon', ui.at(0, -20), wreathSize, 20, 1.15, rewardOf(days[6]).Icon),
-  ui.topRight(22, 30),
+  ui.topRight(32, 32),
   [ui.rays('rays', ui.at(0, 0, 260), ui.colours.white)],
 );
 

@@ -27,6 +27,29 @@ class SignIn : public MenuTest {
 
   void Open() { Press("UIHome/m_btnSign"); }
 
+  // The frame of a chosen day has brackets in its nine-slice corners, drawn within this of its edges.
+  static constexpr float kBracketReach = 16;
+
+  static bool CrossesTheBrackets(const Rect& part, std::string_view frame) {
+    const Ref<GameObject> object = Driver::Find(frame);
+    const Rect bounds = object->worldBounds();
+    const float scale = bounds.width() / object->rect().width();
+    const SliceBorders& slices = object->GetComponent<Image>()->sprite->borders;
+    const Rect inner{bounds.min + kBracketReach * scale, bounds.max - kBracketReach * scale};
+    const Rect corners[]{
+        {bounds.min, bounds.min + Vec2(slices.left, slices.bottom) * scale},
+        {{bounds.max.x - slices.right * scale, bounds.min.y},
+         {bounds.max.x, bounds.min.y + slices.bottom * scale}},
+        {{bounds.min.x, bounds.max.y - slices.top * scale},
+         {bounds.min.x + slices.left * scale, bounds.max.y}},
+        {bounds.max - Vec2(slices.right, slices.top) * scale, bounds.max},
+    };
+    return std::ranges::any_of(corners, [&](const Rect& corner) {
+      const Rect overlap = part.Intersection(corner);
+      return !overlap.empty() && !(inner.Contains(overlap.min) && inner.Contains(overlap.max));
+    });
+  }
+
   void SignAndExpect(ItemPair reward) {
     const int64_t before = Owned(reward.id);
     Press(kSign);
@@ -66,7 +89,8 @@ TEST_F(SignIn, SevenDaysPayInOrderHoweverFarApartAndOnceEach) {
   EXPECT_EQ(ModelOf<PropsModel>(), bag);
 }
 
-// The last day's prize is a plant, which stands in a wreath.
+// The last day's prize is a plant, which stands in a wreath. A chosen day is framed, as the last one is once
+// it has been claimed.
 TEST_F(SignIn, TheTickOfASignedDayCoversNothingOnItsCardAtEverySize) {
   for (const DriverOptions& options : EveryWindowSize()) {
     SCOPED_TRACE(fmt::format("{}x{}", options.width, options.height));
@@ -75,6 +99,11 @@ TEST_F(SignIn, TheTickOfASignedDayCoversNothingOnItsCardAtEverySize) {
     for (int day = 1; day <= RoleModel::kSignDays; ++day) {
       ASSERT_TRUE(Shows(Day(day, "signed")));
       const Rect tick = Driver::Find(Day(day, "signed"))->worldBounds();
+      const Rect card = Driver::Find(fmt::format("UISign/root/m_gList/day{}", day))->worldBounds();
+      EXPECT_TRUE(card.Contains(tick.min) && card.Contains(tick.max)) << day;
+      Press(Day(day));
+      ASSERT_TRUE(Shows(Day(day, "choose")));
+      EXPECT_FALSE(CrossesTheBrackets(tick, Day(day, "choose/frame"))) << day;
       const bool isPlant = day == RoleModel::kSignDays;
       const std::pair<std::string, Rect> parts[]{
           {"day", Driver::Find(Day(day, "day"))->worldBounds()},
