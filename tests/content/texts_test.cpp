@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/core/config/game_data_loader.h"
+#include "game/core/constants/game_const.h"
 #include "game/core/helpers/wording.h"
 #include "game/core/rules/equipment.h"
 #include "game/core/rules/plants.h"
@@ -174,6 +175,38 @@ TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
                 StaticStringHelper::GetValue(halves.Text(0)) + written.open + quality + written.close);
     }
   }
+}
+
+// How dark a text is drawn: the ink of its glyphs over its line's area, the size of the font high.
+double DarknessOf(std::string_view text) {
+  constexpr int kEmPixels = 64;
+  double ink = 0;
+  double advance = 0;
+  const std::u32string characters = DecodeUtf8(text);
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Font* font = Fonts::For(characters[i]);
+    std::vector<ShapedGlyph> glyphs;
+    font->Shape(characters, i, i + 1, glyphs);
+    for (const ShapedGlyph& glyph : glyphs) {
+      advance += glyph.advance;
+      for (const uint8_t coverage : font->Rasterize(glyph.index, kEmPixels).coverage) ink += coverage / 255.0;
+    }
+  }
+  return ink / (advance * kEmPixels * kEmPixels);
+}
+
+using Faces = ShippedContent;
+
+// The settings list every language by its own name, side by side: rows 1 to 4 in CJK faces, the others in the
+// main one. They are compared as groups, since a name of many strokes, such as 繁體中文, is darker at any
+// weight.
+TEST_F(Faces, DrawEveryScriptAtTheWeightOfTheMainFont) {
+  const auto darknessOf = [](std::initializer_list<int> rows) {
+    double darkness = 0;
+    for (const int row : rows) darkness += DarknessOf(StringConstant::Get(GameConst::LangTypeKeys.at(row)));
+    return darkness / std::ssize(rows);
+  };
+  EXPECT_NEAR(darknessOf({1, 2, 3, 4}) / darknessOf({0, 5, 6, 7}), 1, 0.3);
 }
 
 using Untranslated = ShippedContent;

@@ -17,7 +17,9 @@ namespace Pack {
 namespace {
 
 constexpr const char* kMainFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-constexpr const char* kCjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+// Beside Comfortaa Bold, the regular CJK weight reads as the same weight; the bold one is far darker, since a
+// CJK glyph has many more strokes to the em.
+constexpr const char* kCjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr char32_t kEndOfLatin1 = 0x100;
 
 struct CjkFace {
