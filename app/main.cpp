@@ -58,6 +58,12 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command, argc, argv);
   Play(options);
   return EXIT_SUCCESS;
+} catch (const NoDisplay& failure) {
+  Log::Error(
+      fmt::format("{}. Hedgerow plays in a window, so it needs a desktop session. Without one, "
+                  "./run build makes build/playtest, which plays it by a script: see docs/playtest.md",
+                  failure.what()));
+  return EXIT_FAILURE;
 } catch (const std::exception& failure) {
   Log::Error(failure.what());
   return EXIT_FAILURE;

@@ -81,7 +81,7 @@ struct Window::State {
 Window::Window(const WindowOptions& options) {
   SetHints(options);
   _state = std::make_unique<State>();
-  if (!_state->video.running() || FellBackToNoDisplay()) Fail("there is no display to open a window on");
+  if (!_state->video.running() || FellBackToNoDisplay()) throw NoDisplay();
   _state->window.reset(CreateWindow(options));
   if (!_state->window) Fail("cannot open a window: {}", SDL_GetError());
   _state->context.reset(SDL_GL_CreateContext(_state->window.get()));

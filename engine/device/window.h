@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ struct WindowOptions {
   bool offscreen = false;
 };
 
+// What a window that is to be seen raises when there is no display to show it on.
+struct NoDisplay : std::runtime_error {
+  NoDisplay() : std::runtime_error("there is no display to open a window on") {}
+};
+
 class Window {
  public:
-  // Fails with a one-line message when there is no display or no OpenGL ES 3.
+  // Raises NoDisplay when there is none, and fails with a one-line message when OpenGL ES 3 is missing.
   explicit Window(const WindowOptions& options);
   ~Window();
 

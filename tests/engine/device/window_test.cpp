@@ -39,7 +39,7 @@ TEST(WindowTest, WithNoDisplayOnlyAnOffscreenOneOpens) {
   for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
   setenv("WAYLAND_DISPLAY", "none of them", true);
   EXPECT_EQ(Window({.width = 64, .height = 48, .offscreen = true}).size(), Vec2(64, 48));
-  EXPECT_THAT([] { const Window window(WindowOptions{}); }, FailsNaming("no display"));
+  EXPECT_THAT([] { const Window window(WindowOptions{}); }, testing::Throws<NoDisplay>());
 }
 
 }  // namespace
