@@ -1,10 +1,14 @@
 #include "engine/text/shaped_text.h"
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "engine/base/run_local.h"
 #include "engine/text/fonts.h"
+#include "engine/text/localization.h"
 
 namespace {
 
@@ -33,14 +37,41 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text) {
   return glyphs;
 }
 
-std::vector<char> FindBreaks(std::u32string_view text) {
-  [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
-  std::vector<char> breaks(text.size());
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+using Break = ShapedText::Break;
+
+// Japanese wraps between phrases. The other languages take the standard rules, which their locales leave as
+// they are.
+icu::BreakIterator& LineBreaker() {
+  using Breakers = std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>>;
+  std::unique_ptr<icu::BreakIterator>& breaker = RunLocal<Breakers>()[Localization::language()];
+  if (breaker) return *breaker;
+  const icu::Locale locale =
+      Localization::language() == "Japanese" ? icu::Locale("ja@lw=phrase") : icu::Locale::getRoot();
+  UErrorCode status = U_ZERO_ERROR;
+  breaker.reset(icu::BreakIterator::createLineInstance(locale, status));
+  if (U_FAILURE(status)) Fail("no line breaks for {}: {}", Localization::language(), u_errorName(status));
+  return *breaker;
+}
+
+std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
+  std::vector<Break> breaks(text.size(), Break::Never);
+  const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
+      reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+  icu::BreakIterator& breaker = LineBreaker();
+  breaker.setText(units);
+  size_t character = 0;
+  for (int32_t unit = 0, end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
+    for (; unit < end; unit = units.moveIndex32(unit, 1)) ++character;
+    breaks[character - 1] = breaker.getRuleStatus() >= UBRK_LINE_HARD ? Break::Must : Break::May;
+  }
+  return breaks;
+}
+
+std::vector<Break> FindBreaks(std::u32string_view text) {
+  std::vector<Break> breaks = BreaksOfTheLanguage(text);
   // The standard lets Korean break between any two syllables, but its readers expect whole words.
   for (size_t i = 1; i < text.size(); ++i) {
-    const bool inWord = IsHangul(text[i]) && text[i - 1] > U' ';
-    if (inWord) breaks[i - 1] = LINEBREAK_NOBREAK;
+    if (IsHangul(text[i]) && text[i - 1] > U' ') breaks[i - 1] = Break::Never;
   }
   return breaks;
 }
@@ -75,14 +106,14 @@ ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {
     }
     line.end = i + 1;
     if (!IsBlank(i)) line.width = pen;
-    if (BreakAfter(i) == LINEBREAK_MUSTBREAK) break;
-    if (BreakAfter(i) == LINEBREAK_ALLOWBREAK) atLastBreak = line;
+    if (BreakAfter(i) == Break::Must) break;
+    if (BreakAfter(i) == Break::May) atLastBreak = line;
   }
   return line;
 }
 
-char ShapedText::BreakAfter(size_t glyph) const {
-  if (glyph + 1 == _glyphs.size()) return LINEBREAK_MUSTBREAK;
+ShapedText::Break ShapedText::BreakAfter(size_t glyph) const {
+  if (glyph + 1 == _glyphs.size()) return Break::Must;
   const size_t next = _glyphs[glyph + 1].character;
-  return next == _glyphs[glyph].character ? char{LINEBREAK_NOBREAK} : _breaks[next - 1];
+  return next == _glyphs[glyph].character ? Break::Never : _breaks[next - 1];
 }

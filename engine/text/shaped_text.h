@@ -17,7 +17,8 @@ class ShapedText {
     bool cutsWord = false;
   };
 
-  // The characters must outlive it. In a run with no fonts, glyphs have made-up advances.
+  // The characters must outlive it. Its breaks are those of the current language. In a run with no fonts,
+  // glyphs have made-up advances.
   explicit ShapedText(std::u32string_view characters);
 
   // A word wider than a line is cut.
@@ -26,11 +27,14 @@ class ShapedText {
   const ShapedGlyph& glyph(size_t index) const { return _glyphs[index]; }
   bool IsBlank(size_t glyph) const;
 
+  // Whether a line may end after a character.
+  enum class Break : char { Must, May, Never };
+
  private:
   Line LineFrom(size_t begin, float maxWidth) const;
-  char BreakAfter(size_t glyph) const;
+  Break BreakAfter(size_t glyph) const;
 
   std::u32string_view _characters;
   std::vector<ShapedGlyph> _glyphs;
-  std::vector<char> _breaks;  // After each character.
+  std::vector<Break> _breaks;  // After each character.
 };

@@ -1,11 +1,13 @@
 #include "engine/text/text_layout.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/assets/package.h"
 #include "engine/device/files.h"
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
 #include "tests/support/run_test.h"
 
 namespace {
@@ -41,6 +43,25 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
       {"가나 다라마바", {2, 4}}, {"a\xff", {2}},           {"", {}}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {50, 0})), expected) << text;
+  }
+}
+
+// "/" parts the lines that each text should make.
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrases) {
+  Localization::SetLanguage("Japanese");
+  const std::tuple<const char*, float, const char*> cases[]{
+      {"兄弟が仲間を呼ぶ。", 70, "兄弟が仲間を/呼ぶ。"},
+      {"いちばん近いゾンビを撃つ、倒れた仲間1体ごとに+40%", 170,
+       "いちばん近いゾンビを撃つ、倒れた/仲間1体ごとに+40%"},
+      {"ラディッシュを最初のマスへドラッグしよう。", 160, "ラディッシュを最初のマスへ/ドラッグしよう。"},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    Counts expected;
+    for (const auto line : std::views::split(std::string_view(lines), '/')) {
+      expected.push_back(static_cast<int>(std::ranges::count_if(
+          DecodeUtf8(std::string_view(line.begin(), line.end())), [](char32_t c) { return c != U' '; })));
+    }
+    EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {width, 0})), expected) << lines;
   }
 }
 
