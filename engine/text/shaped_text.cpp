@@ -1,7 +1,9 @@
 #include "engine/text/shaped_text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uscript.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,19 +69,39 @@ std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
   return breaks;
 }
 
-std::vector<Break> FindBreaks(std::u32string_view text) {
-  std::vector<Break> breaks = BreaksOfTheLanguage(text);
-  // The standard lets Korean break between any two syllables, but its readers expect whole words.
-  for (size_t i = 1; i < text.size(); ++i) {
-    if (IsHangul(text[i]) && text[i - 1] > U' ') breaks[i - 1] = Break::Never;
+UScriptCode ScriptOf(char32_t character) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+  return U_SUCCESS(status) ? script : USCRIPT_COMMON;
+}
+
+// Marks such as the long vowel of katakana have no script of their own: they go with the letter before.
+bool IsOwnScript(UScriptCode script) { return script != USCRIPT_COMMON && script != USCRIPT_INHERITED; }
+
+bool ChangesScript(std::u32string_view text, size_t at) {
+  size_t before = at;
+  while (before > 0 && !IsOwnScript(ScriptOf(text[before - 1]))) --before;
+  const UScriptCode after = ScriptOf(text[at]);
+  return before > 0 && IsOwnScript(after) && ScriptOf(text[before - 1]) != after;
+}
+
+std::vector<Break> FindBreaks(const RichText& text) {
+  const std::u32string_view characters = text.characters;
+  std::vector<Break> breaks = BreaksOfTheLanguage(characters);
+  for (size_t i = 1; i < characters.size(); ++i) {
+    Break& between = breaks[i - 1];
+    // The standard lets Korean break between any two syllables, but its readers expect whole words.
+    if (IsHangul(characters[i]) && characters[i - 1] > U' ') between = Break::Never;
+    if (between != Break::May || text.names[i] == 0 || text.names[i] != text.names[i - 1]) continue;
+    between = ChangesScript(characters, i) ? Break::InNameBetweenScripts : Break::InName;
   }
   return breaks;
 }
 
 }  // namespace
 
-ShapedText::ShapedText(std::u32string_view characters)
-    : _characters(characters), _glyphs(Shape(characters)), _breaks(FindBreaks(characters)) {}
+ShapedText::ShapedText(const RichText& text)
+    : _characters(text.characters), _glyphs(Shape(text.characters)), _breaks(FindBreaks(text)) {}
 
 std::vector<ShapedText::Line> ShapedText::BreakLines(float maxWidth) const {
   std::vector<Line> lines;
@@ -96,18 +118,23 @@ bool ShapedText::IsBlank(size_t glyph) const {
 
 ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {
   Line line{.begin = begin, .end = begin};
-  std::optional<Line> atLastBreak;
+  // The line as it stood at the last place of each kind where it may end.
+  std::array<std::optional<Line>, static_cast<size_t>(Break::Never)> atLast;
   float pen = 0;
   for (size_t i = begin; i < _glyphs.size(); ++i) {
     pen += _glyphs[i].advance;
     if (!IsBlank(i) && pen > maxWidth && i > begin) {
+      for (const std::optional<Line>& atBreak : atLast) {
+        if (atBreak) return *atBreak;
+      }
       line.cutsWord = true;
-      return atLastBreak.value_or(line);
+      return line;
     }
     line.end = i + 1;
     if (!IsBlank(i)) line.width = pen;
-    if (BreakAfter(i) == Break::Must) break;
-    if (BreakAfter(i) == Break::May) atLastBreak = line;
+    const Break after = BreakAfter(i);
+    if (after == Break::Must) break;
+    if (after != Break::Never) atLast[static_cast<size_t>(after)] = line;
   }
   return line;
 }
