@@ -12,7 +12,7 @@ macro(find_modules)
   endforeach()
 endmacro()
 
-find_modules(sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset libunibreak sqlite3 libcurl libmd
+find_modules(sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset icu-uc sqlite3 libcurl libmd
              librsvg-2.0 pugixml stb libzstd)
 
 if(HEDGEROW_TESTS)

@@ -8,7 +8,7 @@ local t = (import 'text/languages.libsonnet').t;
     '这不是真正的广告。在手机上，这里会播放视频。',
     '這不是真正的廣告。在手機上，這裡會播放影片。',
     '실제 광고가 아닙니다. 휴대폰에서는 여기서 영상이 재생됩니다.',
-    '本物の広告ではありません。\nスマートフォンではここで動画が流れます。',
+    '本物の広告ではありません。スマートフォンではここで動画が流れます。',
     'Đây không phải quảng cáo thật. Trên điện thoại, video sẽ phát ở đây.',
     'Это не настоящая реклама. На телефоне здесь шло бы видео.',
     'Esto no es un anuncio real. En un móvil, aquí se vería un vídeo.',

@@ -51,7 +51,7 @@ local talentNames = {
   sun: t('Starting sun', '初始阳光', '初始陽光', '시작 햇빛', '最初の日光', 'Nắng ban đầu', 'Солнце в начале боя', 'Sol inicial'),
 };
 
-items + kinds + languages.byEnglish(qualities) + pieces + weapons + {
+languages.asNames(items + kinds + pieces) + languages.byEnglish(qualities) + weapons + {
   ['Talent.' + talent.key]: languages.each(function(language) talentNames[talent.key][language] + ' ' + talent.shown)
   for talent in talents.kinds
 }

@@ -30,4 +30,11 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
 
   // Terms for translations whose English text is the term, so that it reads well even untranslated.
   byEnglish(translations):: { [translation.English]: translation for translation in translations },
+
+  // The names of plants, items and zombies stand between the marks that Unicode gives for a value set into a
+  // text, so that a line they are set into breaks inside one only when it alone is wider than the line.
+  asNames(terms):: {
+    [term]: { [language]: '⁨' + terms[term][language] + '⁩' for language in names }
+    for term in std.objectFields(terms)
+  },
 }

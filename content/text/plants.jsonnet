@@ -73,10 +73,10 @@ local names = languages.byEnglish([
 
 local seedsOf = t('%s Seeds', '%s种子', '%s種子', '%s 씨앗', '%sのタネ', 'Hạt %s', 'Семена: %s', 'Semillas de %s');
 
-names + languages.byEnglish([
+languages.asNames(names + languages.byEnglish([
   languages.each(function(language) seedsOf[language] % names[card.name][language])
   for card in plants.cards
-]) + {
+])) + {
   'Offer.rhubarb': t(
     'Sergeant Rhubarb reports for this battle. His roar goes right through the lane!',
     '大黄中士前来助战，一声怒吼贯穿全场！',

@@ -2,7 +2,7 @@
 local languages = import 'text/languages.libsonnet';
 local t = languages.t;
 
-languages.byEnglish([
+languages.asNames(languages.byEnglish([
   t('Tatters', '破布头', '破布頭', '누더기', 'ボロすけ', 'Giẻ Rách', 'Оборванец', 'Harapos'),
   t('Corn Dolly', '稻草娃娃', '稻草娃娃', '짚 인형', 'わらんぼ', 'Búp Bê Rơm', 'Соломенная кукла', 'Muñeca de Paja'),
   t('Crackpot', '花盆头', '花盆頭', '화분 머리', 'はちかぶり', 'Đầu Chậu', 'Горшок', 'Cabeza de Tiesto'),
@@ -20,7 +20,7 @@ languages.byEnglish([
   t('Hay Ball', '干草球', '乾草球', '건초 공', '干し草玉', 'Cuộn Rơm', 'Ком сена', 'Bola de Heno'),
   t('Snow Ball', '雪球', '雪球', '눈덩이', '雪玉', 'Cầu Tuyết', 'Снежный ком', 'Bola de Nieve'),
   t('Ember Ball', '火炭球', '火炭球', '불씨 공', '火の粉玉', 'Cầu Than Hồng', 'Тлеющий ком', 'Bola de Brasas'),
-]) + {
+])) + {
   'Zombie.tatters': t(
     'Never scared a single crow. Has decided to take it out on the vegetables.',
     '一只乌鸦也没吓跑过，决定拿蔬菜出气。',

@@ -2,6 +2,7 @@
 
 #include <hb.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -46,28 +47,56 @@ void ForEachSpan(std::string_view text, Color color, Visitor visit) {
   }
 }
 
-void Append(RichText& rich, std::string_view utf8, Color color) {
-  rich.characters += DecodeUtf8(utf8);
-  rich.colors.resize(rich.characters.size(), color);
+constexpr char32_t kOpensName = U'\u2068';
+constexpr char32_t kClosesName = U'\u2069';
+
+// The names read so far, and how deep in them the text is. A mark that closes nothing is dropped.
+struct Names {
+  int read = 0;
+  int open = 0;
+};
+
+void Append(RichText& rich, Names& names, std::string_view utf8, Color color) {
+  for (const char32_t character : DecodeUtf8(utf8)) {
+    if (character == kOpensName) {
+      if (names.open++ == 0) ++names.read;
+    } else if (character == kClosesName) {
+      names.open = std::max(names.open - 1, 0);
+    } else {
+      rich.characters += character;
+      rich.colors.push_back(color);
+      rich.names.push_back(names.open > 0 ? names.read : 0);
+    }
+  }
+}
+
+void EraseAll(std::string& text, std::string_view part) {
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
 }
 
 }  // namespace
 
 RichText PlainText(std::string_view text, Color color) {
   RichText rich;
-  Append(rich, text, color);
+  Names names;
+  Append(rich, names, text, color);
   return rich;
 }
 
 RichText ParseRichText(std::string_view text, Color color) {
   RichText rich;
-  ForEachSpan(text, color, [&](std::string_view span, Color spanColor) { Append(rich, span, spanColor); });
+  Names names;
+  ForEachSpan(text, color,
+              [&](std::string_view span, Color spanColor) { Append(rich, names, span, spanColor); });
   return rich;
 }
 
 std::string StripTags(std::string_view text) {
   std::string plain;
   ForEachSpan(text, kWhite, [&](std::string_view span, Color) { plain += span; });
+  EraseAll(plain, kNameOpens);
+  EraseAll(plain, kNameCloses);
   return plain;
 }
 

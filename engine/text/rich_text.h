@@ -1,4 +1,4 @@
-// A text as characters, each with the colour that its <color> tags give it.
+// A text as characters, each with the colour that its <color> tags give it and the name that it is part of.
 #pragma once
 
 #include <string>
@@ -7,11 +7,20 @@
 
 #include "engine/base/math.h"
 
+// A name set into a line, of a plant, an item or a zombie, stands between the two marks that Unicode gives
+// for a value set into a text, first strong isolate and pop directional isolate. Lines break inside a name
+// only when it alone is wider than a line. The marks take no place, and nest; the outermost pair is the name.
+inline constexpr std::string_view kNameOpens = "\u2068";
+inline constexpr std::string_view kNameCloses = "\u2069";
+
 struct RichText {
   std::u32string characters;
   std::vector<Color> colors;
+  // Of each character: the number of the name that it is part of, counting from 1, or 0 outside every name.
+  std::vector<int> names;
 };
 
+// Both read the marks of names.
 RichText PlainText(std::string_view text, Color color);
 // Tags nest. One that cannot be read, or closes nothing, is plain text.
 RichText ParseRichText(std::string_view text, Color color);

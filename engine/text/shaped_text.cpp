@@ -1,10 +1,16 @@
 #include "engine/text/shaped_text.h"
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/uscript.h>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
+#include "engine/base/run_local.h"
 #include "engine/text/fonts.h"
+#include "engine/text/localization.h"
 
 namespace {
 
@@ -33,22 +39,69 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text) {
   return glyphs;
 }
 
-std::vector<char> FindBreaks(std::u32string_view text) {
-  [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
-  std::vector<char> breaks(text.size());
-  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
-  // The standard lets Korean break between any two syllables, but its readers expect whole words.
-  for (size_t i = 1; i < text.size(); ++i) {
-    const bool inWord = IsHangul(text[i]) && text[i - 1] > U' ';
-    if (inWord) breaks[i - 1] = LINEBREAK_NOBREAK;
+using Break = ShapedText::Break;
+
+// Japanese wraps between phrases. The other languages take the standard rules, which their locales leave as
+// they are.
+icu::BreakIterator& LineBreaker() {
+  using Breakers = std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>>;
+  std::unique_ptr<icu::BreakIterator>& breaker = RunLocal<Breakers>()[Localization::language()];
+  if (breaker) return *breaker;
+  const icu::Locale locale =
+      Localization::language() == "Japanese" ? icu::Locale("ja@lw=phrase") : icu::Locale::getRoot();
+  UErrorCode status = U_ZERO_ERROR;
+  breaker.reset(icu::BreakIterator::createLineInstance(locale, status));
+  if (U_FAILURE(status)) Fail("no line breaks for {}: {}", Localization::language(), u_errorName(status));
+  return *breaker;
+}
+
+std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
+  std::vector<Break> breaks(text.size(), Break::Never);
+  const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
+      reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+  icu::BreakIterator& breaker = LineBreaker();
+  breaker.setText(units);
+  size_t character = 0;
+  for (int32_t unit = 0, end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
+    for (; unit < end; unit = units.moveIndex32(unit, 1)) ++character;
+    breaks[character - 1] = breaker.getRuleStatus() >= UBRK_LINE_HARD ? Break::Must : Break::May;
+  }
+  return breaks;
+}
+
+UScriptCode ScriptOf(char32_t character) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+  return U_SUCCESS(status) ? script : USCRIPT_COMMON;
+}
+
+// Marks such as the long vowel of katakana have no script of their own: they go with the letter before.
+bool IsOwnScript(UScriptCode script) { return script != USCRIPT_COMMON && script != USCRIPT_INHERITED; }
+
+bool ChangesScript(std::u32string_view text, size_t at) {
+  size_t before = at;
+  while (before > 0 && !IsOwnScript(ScriptOf(text[before - 1]))) --before;
+  const UScriptCode after = ScriptOf(text[at]);
+  return before > 0 && IsOwnScript(after) && ScriptOf(text[before - 1]) != after;
+}
+
+std::vector<Break> FindBreaks(const RichText& text) {
+  const std::u32string_view characters = text.characters;
+  std::vector<Break> breaks = BreaksOfTheLanguage(characters);
+  for (size_t i = 1; i < characters.size(); ++i) {
+    Break& between = breaks[i - 1];
+    // The standard lets Korean break between any two syllables, but its readers expect whole words.
+    if (IsHangul(characters[i]) && characters[i - 1] > U' ') between = Break::Never;
+    if (between != Break::May || text.names[i] == 0 || text.names[i] != text.names[i - 1]) continue;
+    between = ChangesScript(characters, i) ? Break::InNameBetweenScripts : Break::InName;
   }
   return breaks;
 }
 
 }  // namespace
 
-ShapedText::ShapedText(std::u32string_view characters)
-    : _characters(characters), _glyphs(Shape(characters)), _breaks(FindBreaks(characters)) {}
+ShapedText::ShapedText(const RichText& text)
+    : _characters(text.characters), _glyphs(Shape(text.characters)), _breaks(FindBreaks(text)) {}
 
 std::vector<ShapedText::Line> ShapedText::BreakLines(float maxWidth) const {
   std::vector<Line> lines;
@@ -65,24 +118,29 @@ bool ShapedText::IsBlank(size_t glyph) const {
 
 ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {
   Line line{.begin = begin, .end = begin};
-  std::optional<Line> atLastBreak;
+  // The line as it stood at the last place of each kind where it may end.
+  std::array<std::optional<Line>, static_cast<size_t>(Break::Never)> atLast;
   float pen = 0;
   for (size_t i = begin; i < _glyphs.size(); ++i) {
     pen += _glyphs[i].advance;
     if (!IsBlank(i) && pen > maxWidth && i > begin) {
+      for (const std::optional<Line>& atBreak : atLast) {
+        if (atBreak) return *atBreak;
+      }
       line.cutsWord = true;
-      return atLastBreak.value_or(line);
+      return line;
     }
     line.end = i + 1;
     if (!IsBlank(i)) line.width = pen;
-    if (BreakAfter(i) == LINEBREAK_MUSTBREAK) break;
-    if (BreakAfter(i) == LINEBREAK_ALLOWBREAK) atLastBreak = line;
+    const Break after = BreakAfter(i);
+    if (after == Break::Must) break;
+    if (after != Break::Never) atLast[static_cast<size_t>(after)] = line;
   }
   return line;
 }
 
-char ShapedText::BreakAfter(size_t glyph) const {
-  if (glyph + 1 == _glyphs.size()) return LINEBREAK_MUSTBREAK;
+ShapedText::Break ShapedText::BreakAfter(size_t glyph) const {
+  if (glyph + 1 == _glyphs.size()) return Break::Must;
   const size_t next = _glyphs[glyph + 1].character;
-  return next == _glyphs[glyph].character ? char{LINEBREAK_NOBREAK} : _breaks[next - 1];
+  return next == _glyphs[glyph].character ? Break::Never : _breaks[next - 1];
 }

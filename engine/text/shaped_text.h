@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/text/font.h"
+#include "engine/text/rich_text.h"
 
 class ShapedText {
  public:
@@ -17,20 +18,33 @@ class ShapedText {
     bool cutsWord = false;
   };
 
-  // The characters must outlive it. In a run with no fonts, glyphs have made-up advances.
-  explicit ShapedText(std::u32string_view characters);
+  // The text must outlive it. Its breaks are those of the current language. In a run with no fonts, glyphs
+  // have made-up advances.
+  explicit ShapedText(const RichText& text);
 
-  // A word wider than a line is cut.
+  // A line ends at the last place where it may that fits, of the best kind that the line has. A word wider
+  // than a line is cut.
   std::vector<Line> BreakLines(float maxWidth) const;
 
   const ShapedGlyph& glyph(size_t index) const { return _glyphs[index]; }
   bool IsBlank(size_t glyph) const;
 
+  // Where a line may end, after a character, from the best kind of place to the worst.
+  enum class Break : char {
+    Must,
+    May,
+    // Inside a name, which breaks only when it alone is wider than a line; best where one script gives way
+    // to another, as between the katakana and the kanji of a Japanese name.
+    InNameBetweenScripts,
+    InName,
+    Never,
+  };
+
  private:
   Line LineFrom(size_t begin, float maxWidth) const;
-  char BreakAfter(size_t glyph) const;
+  Break BreakAfter(size_t glyph) const;
 
   std::u32string_view _characters;
   std::vector<ShapedGlyph> _glyphs;
-  std::vector<char> _breaks;  // After each character.
+  std::vector<Break> _breaks;  // After each character.
 };

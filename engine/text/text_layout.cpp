@@ -102,7 +102,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSiz
   TextLayout layout;
   if (style.fontSize <= 0) return layout;
   const RichText rich = style.richText ? ParseRichText(text, style.color) : PlainText(text, style.color);
-  const ShapedText shaped(rich.characters);
+  const ShapedText shaped(rich);
   const Block block = Fit(shaped, style, boxSize);
   layout._glyphs = Place(shaped, rich.colors, block, style, boxSize);
   layout._size = block.size;

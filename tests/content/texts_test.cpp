@@ -47,7 +47,8 @@ std::set<std::string> PlaceholdersOf(std::string_view text) {
 }
 
 bool CanBeDrawn(std::string_view text) {
-  return std::ranges::all_of(DecodeUtf8(text), [](char32_t c) { return c == U'\n' || Fonts::HasGlyph(c); });
+  return std::ranges::all_of(PlainText(text, kWhite).characters,
+                             [](char32_t c) { return c == U'\n' || Fonts::HasGlyph(c); });
 }
 
 bool IsTerm(std::string_view term) { return !Localization::Translate(term).value_or("").empty(); }

@@ -1,6 +1,7 @@
 #include "client/widgets/scene_util.h"
 #include "client/windows/ui_manager.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
 #include "game/core/constants/game_const.h"
 #include "game/core/game_event_id.h"
 #include "game/core/screens.h"
@@ -94,7 +95,7 @@ class Draws : public MenuTest {
     const auto* piece = GameDataMgr::GetDataById<EquipCfg>(item);
     const std::string& term =
         piece ? piece->Name : GameDataMgr::Require<HeroCfg>(GameDataMgr::Require<ItemCfg>(item).HeroID).Name;
-    return Localization::Translate(term).value();
+    return StripTags(Localization::Translate(term).value());
   }
 
   static bool InLibrary(int library, ItemPair prize) {

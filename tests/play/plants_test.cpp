@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/skeleton_view.h"
 #include "engine/ui/text.h"
@@ -156,7 +159,9 @@ TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
   save["language"] = "Russian";
   Open(save);
   Press("UIPlantLevelUP/show/m_btnCatalog");
-  const auto translated = [](const std::string& term) { return Localization::Translate(term).value(); };
+  const auto translated = [](const std::string& term) {
+    return StripTags(Localization::Translate(term).value());
+  };
 
   for (const auto& [plant, level] : {std::pair(kRadish, 4), {kLeek, 1}}) {
     // Each list of recipes starts at its top, wherever the last was left.
@@ -206,6 +211,26 @@ TEST_F(Plants, ARecipeListsItsSkillAsTheLanguageWritesAList) {
                                          kRecipes, listed - recipes.begin());
     EXPECT_EQ(Driver::TextOf(text), fmt::format("{}", fmt::join(lines, comma))) << language;
   }
+}
+
+// The Radish Bunch alone is wider than the line under its icon in a recipe.
+TEST_F(Plants, AJapaneseNameTooWideForItsLinePartsBetweenItsKatakanaAndItsKanji) {
+  Open({{"language", "Japanese"}});
+  Press("UIPlantLevelUP/show/m_btnCatalog");
+  const IntList& recipes = Plant(kRadish).EvolutionaryDisplay;
+  const auto ofTheBunch = std::ranges::find_if(recipes, [](int recipe) {
+    return Plant(GameDataMgr::Require<HeroSynthesis>(recipe).BasicHero).Name == "Radish Bunch";
+  });
+  ASSERT_NE(ofTheBunch, recipes.end());
+  const std::string name =
+      fmt::format("{}view/content/item_hero_sync(Clone)[{}]/synLine/m_goPlant1/m_textName1", kRecipes,
+                  ofTheBunch - recipes.begin());
+  EXPECT_EQ(Driver::TextOf(name), "ラディッシュ三兄弟");
+  std::map<float, int, std::greater<>> glyphsByBaseline;
+  for (const TextLayout::Glyph& glyph : Driver::Find(name)->GetComponent<Text>()->layout().glyphs())
+    ++glyphsByBaseline[glyph.position.y];
+  EXPECT_THAT(glyphsByBaseline,
+              testing::ElementsAre(testing::Pair(testing::_, 6), testing::Pair(testing::_, 3)));
 }
 
 TEST_F(Plants, EveryCardAndRecipeIsLegibleInEveryLanguage) {

@@ -1,11 +1,13 @@
 #include "engine/text/text_layout.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/assets/package.h"
 #include "engine/device/files.h"
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
 #include "tests/support/run_test.h"
 
 namespace {
@@ -42,6 +44,32 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {50, 0})), expected) << text;
   }
+}
+
+// Japanese breaks between phrases, and a name in any script only where it must: "/" parts the lines that each
+// text should make.
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndANameOnlyWhenItAloneIsWiderThanALine) {
+  Localization::SetLanguage("Japanese");
+  const std::tuple<const char*, float, const char*> cases[]{
+      {"兄弟が仲間を呼ぶ。", 70, "兄弟が仲間を/呼ぶ。"},
+      {"いちばん近いゾンビを撃つ、倒れた仲間1体ごとに+40%", 170,
+       "いちばん近いゾンビを撃つ、倒れた/仲間1体ごとに+40%"},
+      {"ラディッシュを最初のマスへドラッグしよう。", 160, "ラディッシュを最初のマスへ/ドラッグしよう。"},
+      {"畑に\u2068ラディッシュ三兄弟\u2069がいる", 100, "畑に/ラディッシュ三兄弟が/いる"},
+      {"\u2068ラディッシュ三兄弟\u2069", 70, "ラディッシュ/三兄弟"},
+      {"\u2068カリフラワー判事\u2069 Lv.1", 70, "カリフラワー/判事 Lv.1"},
+      {"\u2068ラディッシュオルガン\u2069", 70, "ラディッシュオ/ルガン"},
+      {"Gain \u2068Radish Bunch\u2069", 120, "Gain/Radish Bunch"},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    Counts expected;
+    for (const auto line : std::views::split(std::string_view(lines), '/')) {
+      expected.push_back(static_cast<int>(std::ranges::count_if(
+          DecodeUtf8(std::string_view(line.begin(), line.end())), [](char32_t c) { return c != U' '; })));
+    }
+    EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {width, 0})), expected) << lines;
+  }
+  EXPECT_EQ(StripTags("<color=#FF0000>\u2068ネギ\u2069</color>を残す"), "ネギを残す");
 }
 
 TEST_F(TextLayoutTest, SizeCountsEmptyLinesButNoTrailingBlanks) {
