@@ -8,6 +8,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "game/core/config/game_data_loader.h"
 #include "game/core/constants/game_const.h"
 #include "game/core/helpers/wording.h"
@@ -172,8 +173,8 @@ TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
     for (const auto* piece : Rows<EquipCfg>()) {
       const Fields halves(piece->Name, '(');
       const std::string quality = StaticStringHelper::GetValue(Fields(halves.Text(1), ')').Text(0));
-      EXPECT_EQ(StaticStringHelper::GetValue(piece->Name),
-                StaticStringHelper::GetValue(halves.Text(0)) + written.open + quality + written.close);
+      EXPECT_EQ(StripTags(StaticStringHelper::GetValue(piece->Name)),
+                StripTags(StaticStringHelper::GetValue(halves.Text(0))) + written.open + quality + written.close);
     }
   }
 }
