@@ -136,14 +136,14 @@ TEST_F(Equipment, WearBestTakesOnlyHigherGradesAndOfEqualsTheFirstInTheBag) {
   EXPECT_THAT(worn(), best);
 }
 
-// Half a tenth rounds to even.
+// Half a tenth rounds to even. A weapon's "0s" is a time, though a plant's reads as having no attack.
 TEST_F(Equipment, TheTimeBetweenShotsIsToldToATenthOfASecondHoweverLong) {
   const struct {
     float interval;
     std::string language, shown;
   } cases[] = {
       {0.25F, "English", "0.2s"}, {5.5F, "English", "5.5s"}, {5.5F, "Spanish", "5,5 s"},
-      {12, "Chinese", "12秒"},    {0.01F, "Korean", "0초"},
+      {12, "Chinese", "12秒"},    {0.01F, "Korean", "0초"},  {0.01F, "English", "0s"},
   };
   for (const auto& [interval, language, shown] : cases) {
     Open({{kPopper, 1}}, {0, 0, 0, 0, 0, 0}, language);
