@@ -68,9 +68,12 @@ TEST_F(StartTest, FindsItsPackageFromAnyWorkingDirectory) {
   EXPECT_EQ(outcome.errors, "");
 }
 
-TEST_F(StartTest, WithNoDisplayTheGameSaysSoInOneLine) {
-  ExpectOneError(Run("-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "hedgerow", ""),
-                 "display");
+TEST_F(StartTest, WithNoDisplayTheGameSaysSoInOneLineAndHowToPlayWithoutOne) {
+  const Outcome outcome =
+      Run("-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "hedgerow", "");
+  ExpectOneError(outcome, "no display");
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("desktop session"), HasSubstr("./run build makes build/playtest")));
 }
 
 TEST_F(StartTest, AGarbledOrMissingPartOfThePackageEndsItWithOneError) {
