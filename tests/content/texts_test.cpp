@@ -173,8 +173,9 @@ TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
     for (const auto* piece : Rows<EquipCfg>()) {
       const Fields halves(piece->Name, '(');
       const std::string quality = StaticStringHelper::GetValue(Fields(halves.Text(1), ')').Text(0));
-      EXPECT_EQ(StripTags(StaticStringHelper::GetValue(piece->Name)),
-                StripTags(StaticStringHelper::GetValue(halves.Text(0))) + written.open + quality + written.close);
+      EXPECT_EQ(
+          StripTags(StaticStringHelper::GetValue(piece->Name)),
+          StripTags(StaticStringHelper::GetValue(halves.Text(0))) + written.open + quality + written.close);
     }
   }
 }

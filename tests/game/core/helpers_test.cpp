@@ -67,7 +67,7 @@ TEST_F(Helpers, NumbersAndTimesAsText) {
   EXPECT_THAT(SpiltString2StringList("aé葱bc", 2), ElementsAre("aé", "葱b", "c"));
 }
 
-TEST_F(Helpers, TextsThatLackAMarkTakeEnglishs) {
+TEST_F(Helpers, TextsThatLackAMarkTakeEnglishOnes) {
   Localization::SetLanguage("Korean");
   const std::vector<std::string> items{"a", "b"};
   EXPECT_EQ(NumberText::Shown(2.5F), "2.5");
