@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/scene/time.h"
@@ -64,8 +65,25 @@ void StartToHome(benchmark::State& state) {
 }
 BENCHMARK(StartToHome)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The mean of the readings after battles `first` to `last`, counting from 1.
+double MeanOf(const std::vector<double>& readings, size_t first, size_t last) {
+  const auto begin = readings.begin() + static_cast<ptrdiff_t>(first - 1);
+  return std::accumulate(begin, readings.begin() + static_cast<ptrdiff_t>(last), 0.0) /
+         static_cast<double>(last + 1 - first);
+}
+
+// The bounds of the Memory bench at a window size: every size holds its trend and its frames, and the
+// smallest and largest their peaks.
+std::string MemoryBounds(int width) {
+  constexpr std::string_view kEverySize = "trend under 5 MiB, give-back under 1 ms";
+  if (width == kDefaultWidth) return fmt::format("peak under 200 MiB, {}", kEverySize);
+  if (width == 3840) return fmt::format("peak under 290 MiB, {}", kEverySize);
+  return std::string(kEverySize);
+}
+
 // A hundred battles: the campaign, and then its levels again. One frame of every second is drawn, in a
-// window of the given width and height.
+// window of the given width and height. The resident size swings by tens of MiB from one battle to the
+// next, so its trend compares the means of two spans of twenty battles.
 void Memory(benchmark::State& state) {
   constexpr size_t kBattles = 100;
   constexpr int kLevels = GameConst::LastDungeonId + 1 - GameConst::InitDungeonId;
@@ -73,6 +91,7 @@ void Memory(benchmark::State& state) {
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));
   std::vector<double> afterBattle;
+  TextureCosts costs;
   // What an earlier run freed goes back to the system, and the kernel's peak starts again from here.
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << kResetPeak;
@@ -88,14 +107,21 @@ void Memory(benchmark::State& state) {
       const auto& level = GameDataMgr::Require<LevelCfg>(GameConst::InitDungeonId + replay % kLevels);
       Campaign::PlayBattle(driver, level.id, Campaign::PlanLineUp(level, Campaign::SunIn(level)));
     }
+    costs = driver.textureCosts();
   }
   state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
-  state.counters["growth_10_to_100_MiB"] = afterBattle.at(kBattles - 1) - afterBattle.at(9);
-  state.SetLabel(options.width == kDefaultWidth ? "at most 200 and 5 MiB" : "reported, with no bound");
+  state.counters["trend_MiB"] = MeanOf(afterBattle, 81, 100) - MeanOf(afterBattle, 11, 30);
+  state.counters["decodes"] = static_cast<double>(costs.decodes);
+  state.counters["give_back_max_ms"] = costs.longestGiveBackMs;
+  state.counters["trims"] = static_cast<double>(costs.trims);
+  state.counters["trim_max_ms"] = costs.longestTrimMs;
+  state.SetLabel(MemoryBounds(options.width));
 }
 BENCHMARK(Memory)
     ->Args({kDefaultWidth, kDefaultHeight})
     ->Args({2400, 1080})
+    ->Args({2560, 1440})
+    ->Args({3840, 2160})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

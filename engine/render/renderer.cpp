@@ -75,6 +75,8 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
+TextureCosts Renderer::textureCosts() const { return _state->textures.costs(); }
+
 void Renderer::Finish() const { glFinish(); }
 
 Pixels Renderer::ReadPixels() const {

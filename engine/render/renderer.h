@@ -24,6 +24,8 @@ class Renderer {
   // Waits until the picture is whole.
   void Finish() const;
 
+  TextureCosts textureCosts() const;
+
   // What was drawn last, as red, green, blue and alpha bytes. Both come before Window::Present.
   Pixels ReadPixels() const;
   // Saves it as a PNG; fails, naming the file, when that cannot be written.

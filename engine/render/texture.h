@@ -13,6 +13,19 @@
 // Rows from the top down, with no padding. So uv (0, 0) is a picture's top left corner.
 using Pixels = std::vector<uint8_t>;
 
+// Art is rasterised at this many texels to the world unit, unless it asks for another resolution.
+inline constexpr float kArtTexelsPerUnit = 2;
+
+// What a renderer's copies of textures have cost so far, for measuring.
+struct TextureCosts {
+  uint64_t decodes = 0;
+  // The longest that one frame spent freeing copies, which unmaps their memory.
+  double longestGiveBackMs = 0;
+  // What the C library was asked to hand back to the system, away from the frames.
+  uint64_t trims = 0;
+  double longestTrimMs = 0;
+};
+
 class Texture {
  public:
   // Gives red, green, blue and alpha bytes, premultiplied.

@@ -1,9 +1,8 @@
 #include "engine/render/texture_store.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -42,7 +41,7 @@ int Levels(glm::ivec2 size) {
 
 size_t PictureBytes(glm::ivec2 size, int finestLevel) {
   size_t bytes = 0;
-  for (int level = 0; level < Levels(size); ++level, size /= 2) {
+  for (int level = 0, levels = Levels(size); level < levels; ++level, size /= 2) {
     if (level >= finestLevel) bytes += kChannels * Area(size);
   }
   return bytes;
@@ -100,26 +99,33 @@ int TextureStore::FinestLevel(float texelsPerPixel) {
   return static_cast<int>(std::min(std::ceil(detail - 0.5F), float{kMaxLevels - 1}));
 }
 
+size_t TextureStore::Budget(size_t budgetAtOnePixel, float pixelsPerUnit) {
+  // Where art at its own size first needs its finest mipmap.
+  static const float kWholeCopies = kArtTexelsPerUnit / std::exp2(0.5F + kLevelLeeway);
+  const double density = std::clamp(pixelsPerUnit, 1.0F, kWholeCopies);
+  return static_cast<size_t>(static_cast<double>(budgetAtOnePixel) * density * density);
+}
+
 void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
+  _givingBackThisFrame = 0;
+  if (std::exchange(_gaveBack, false)) _trimmer.Request();
   FreeGone();
-  KeepToBudget(pixelsPerUnit);
-  // Copies that were smaller than the renderer's own mappings leave holes in the C library's heap, which
-  // keeps their pages unless asked to hand them back.
-  if (std::exchange(_gaveBack, false)) malloc_trim(0);
   NoteNeeds(list, pixelsPerUnit);
+  KeepToBudget(pixelsPerUnit);
 }
 
 void TextureStore::Bind(const Texture* texture) {
   if (!texture) texture = &_white;
-  const int finestLevel = FinestLevelNeeded(*texture);
+  const int needed = NeededNow(*texture);
   auto copy = _copies.find(texture->_life);
-  if (copy != _copies.end() && copy->second.finestLevel > finestLevel) {
-    Free(copy);
-    copy = _copies.end();
-  }
-  if (copy == _copies.end()) {
-    copy = Upload(*texture, finestLevel);
+  if (copy != _copies.end() && copy->second.finestLevel > needed) {
+    GiveBack(copy);
+    // A picture seen ever closer most likely grows on, as one that pops in does: one step ahead, it is made
+    // at most twice.
+    copy = Upload(*texture, std::max(needed - 1, 0));
+  } else if (copy == _copies.end()) {
+    copy = Upload(*texture, needed);
   } else {
     glBindTexture(GL_TEXTURE_2D, copy->second.name);
   }
@@ -130,21 +136,26 @@ void TextureStore::Bind(const Texture* texture) {
   }
 }
 
-// A picture is drawn with the finest mipmap that any of the frame's batches may sample.
+// A picture is drawn with the finest mipmap that any of the frame's batches may sample. What it draws is
+// marked as drawn now, so that keeping to the budget spares it.
 void TextureStore::NoteNeeds(const DrawList& list, float pixelsPerUnit) {
   _finestThisFrame.clear();
   for (const DrawList::Batch& batch : list.batches()) {
     if (!batch.texture || batch.texture->isMask()) continue;
-    const int level = FinestLevel(batch.texelsPerUnit / pixelsPerUnit);
+    const int level =
+        std::min(FinestLevel(batch.texelsPerUnit / pixelsPerUnit), Levels(batch.texture->size()) - 1);
     const auto [noted, added] = _finestThisFrame.try_emplace(batch.texture, level);
     if (!added) noted->second = std::min(noted->second, level);
   }
+  for (const auto& [texture, level] : _finestThisFrame) {
+    if (const auto copy = _copies.find(texture->_life); copy != _copies.end())
+      copy->second.lastFrame = _frame;
+  }
 }
 
-int TextureStore::FinestLevelNeeded(const Texture& texture) const {
-  if (texture.isMask()) return 0;
+int TextureStore::NeededNow(const Texture& texture) const {
   const auto noted = _finestThisFrame.find(&texture);
-  return std::min(noted == _finestThisFrame.end() ? 0 : noted->second, Levels(texture.size()) - 1);
+  return noted == _finestThisFrame.end() ? 0 : noted->second;
 }
 
 TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int finestLevel) {
@@ -152,6 +163,7 @@ TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int 
                   .pictureBytes = texture.isMask() ? 0 : PictureBytes(texture.size(), finestLevel),
                   .finestLevel = finestLevel};
   _pictureBytes += copy.pictureBytes;
+  if (!texture.isMask()) ++_costs.decodes;
   // A picture that cannot be decoded is reported once, and shows black.
   Guarded([&] {
     texture.isMask() ? UploadClearMask(texture.size())
@@ -160,9 +172,20 @@ TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int 
   return _copies.emplace(texture._life, copy).first;
 }
 
-void TextureStore::Free(Copies::iterator copy) {
-  _pictureBytes -= copy->second.pictureBytes;
+TextureCosts TextureStore::costs() const {
+  TextureCosts costs = _costs;
+  costs.trims = _trimmer.trims();
+  costs.longestTrimMs = _trimmer.longestTrimMs();
+  return costs;
+}
+
+void TextureStore::GiveBack(Copies::iterator copy) {
+  const auto start = std::chrono::steady_clock::now();
   glDeleteTextures(1, &copy->second.name);
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  _givingBackThisFrame += spent.count();
+  _costs.longestGiveBackMs = std::max(_costs.longestGiveBackMs, _givingBackThisFrame);
+  _pictureBytes -= copy->second.pictureBytes;
   _copies.erase(copy);
   _gaveBack = true;
 }
@@ -170,16 +193,15 @@ void TextureStore::Free(Copies::iterator copy) {
 void TextureStore::FreeGone() {
   for (auto copy = _copies.begin(); copy != _copies.end();) {
     const auto next = std::next(copy);
-    if (copy->first.expired()) Free(copy);
+    if (copy->first.expired()) GiveBack(copy);
     copy = next;
   }
 }
 
-// What the last frame drew stays, since the next one will most likely draw it again. The budget is set for
-// one pixel to the unit; a denser window keeps the same pictures, each with its finer mipmap.
+// What the last frame drew stays, since the next one will most likely draw it again, and so does what this
+// one draws.
 void TextureStore::KeepToBudget(float pixelsPerUnit) {
-  const float density = std::max(pixelsPerUnit, 1.0F);
-  const auto budget = static_cast<size_t>(static_cast<double>(_pictureBudget) * density * density);
+  const size_t budget = Budget(_pictureBudget, pixelsPerUnit);
   if (_pictureBytes <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {
@@ -188,6 +210,6 @@ void TextureStore::KeepToBudget(float pixelsPerUnit) {
   std::ranges::sort(idle, std::less(), [](auto copy) { return copy->second.lastFrame; });
   for (const auto copy : idle) {
     if (_pictureBytes <= budget) break;
-    Free(copy);
+    GiveBack(copy);
   }
 }

@@ -1,7 +1,6 @@
 // The renderer's GL copies of textures: made when first drawn, freed when their texture is gone. Pictures
 // that have not been drawn lately give their copies back once all of them together pass a budget, and are
-// decoded again when they are next drawn; masks are painted bit by bit, so theirs stay. The budget grows
-// with the square of the window's pixels to the unit, as the copies do.
+// decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
 //
 // A picture's copy holds only the mipmaps that the frames so far could sample: none finer than a pixel
 // needs, however large the picture. A frame that looks at it more closely makes it anew, finer, before
@@ -17,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/heap_trimmer.h"
 #include "engine/render/texture.h"
 
 class TextureStore {
@@ -29,11 +29,17 @@ class TextureStore {
   // The finest mipmap that GL may sample where a pixel spans `texelsPerPixel` texels or more, of a picture
   // that has all its mipmaps.
   static int FinestLevel(float texelsPerPixel);
+  // The budget is set for one pixel to the unit, where art at its own size lacks its finest mipmap. It
+  // grows with the square of the pixels to the unit, as the copies do, up to where art needs that mipmap:
+  // from there every copy is whole, and grows no more.
+  static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit);
 
   // Once before each frame's binds, with what the frame draws.
   void BeginFrame(const DrawList& list, float pixelsPerUnit);
   // With no texture, plain white is bound.
   void Bind(const Texture* texture);
+
+  TextureCosts costs() const;
 
  private:
   struct Copy {
@@ -47,15 +53,19 @@ class TextureStore {
   void FreeGone();
   void KeepToBudget(float pixelsPerUnit);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
-  int FinestLevelNeeded(const Texture& texture) const;
+  int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);
-  void Free(Copies::iterator copy);
+  void GiveBack(Copies::iterator copy);
 
   size_t _pictureBudget;
   size_t _pictureBytes = 0;
   uint64_t _frame = 0;
-  bool _gaveBack = false;
   Texture _white;
   Copies _copies;
+  // What this frame's batches need of each texture that they draw.
   std::unordered_map<const Texture*, int> _finestThisFrame;
+  TextureCosts _costs;
+  double _givingBackThisFrame = 0;
+  bool _gaveBack = false;
+  HeapTrimmer _trimmer;
 };

@@ -9,7 +9,7 @@
 
 namespace Pack {
 
-inline constexpr float kPixelsPerUnit = 2;
+inline constexpr float kPixelsPerUnit = kArtTexelsPerUnit;
 
 // Pixels from the top left corner of a bitmap.
 struct PixelRect {

@@ -226,6 +226,10 @@ void Driver::Draw() {
   _display->renderer.Finish();
 }
 
+TextureCosts Driver::textureCosts() const {
+  return _display ? _display->renderer.textureCosts() : TextureCosts{};
+}
+
 void Driver::Shot(const std::string& file) {
   Draw();
   _display->renderer.Capture(file);

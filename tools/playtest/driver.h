@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/device/ads.h"
+#include "engine/render/texture.h"
 
 struct DriverOptions : Options {
   uint64_t seed = 1;
@@ -66,6 +67,8 @@ class Driver {
   // Draws the frame off screen, and waits until it is whole.
   void Draw();
   void Shot(const std::string& file);
+  // None before the first frame is drawn.
+  TextureCosts textureCosts() const;
 
   // For measuring: when set, it is called for every frame, and must call `step`.
   std::function<void(const Action& step)> aroundStep;

@@ -28,9 +28,10 @@ class RendererTest : public RunTest {
   void Fill(const Brush& brush) { list.AddQuad({}, kView, kWhole, brush); }
 
   // y counts from the top.
-  Rgb DrawnAt(int x, int y) {
-    renderer.Draw(list);
-    const Pixels pixels = renderer.ReadPixels();
+  Rgb DrawnAt(int x, int y) { return DrawnAt(x, y, renderer); }
+  Rgb DrawnAt(int x, int y, Renderer& by) {
+    by.Draw(list);
+    const Pixels pixels = by.ReadPixels();
     const int at = 4 * (y * kSide + x);
     return {pixels[at], pixels[at + 1], pixels[at + 2]};
   }
@@ -136,6 +137,9 @@ TEST(TextureStoreTest, APictureNeedsNoMipmapFinerThanItsPixelsCanShow) {
   }
   EXPECT_EQ(TextureStore::FinestLevel(std::sqrt(2.0F)), 0) << "GL samples the finer one at the bound";
   EXPECT_EQ(TextureStore::FinestLevel(2 * std::sqrt(2.0F)), 1);
+  constexpr float kJustPast = 1.005F;
+  EXPECT_EQ(TextureStore::FinestLevel(std::sqrt(2.0F) * kJustPast), 0) << "GL's rounding may still take it";
+  EXPECT_EQ(TextureStore::FinestLevel(2 * std::sqrt(2.0F) * kJustPast), 1);
 }
 
 // A texture of 16 x 16 texels on a square of 4 units.
@@ -162,37 +166,82 @@ TEST(DrawListTest, ABatchKnowsTheFewestTexelsToAUnitThatGlMayTake) {
 }
 
 // Black and white texels alternate, so every mipmap but the finest is an even grey.
-TEST_F(RendererTest, APictureDrawnLargerGetsItsFinerMipmapsInThatFrame) {
-  constexpr int kLarge = 2 * kSide;
-  int decodes = 0;
-  const Texture checks(kLarge, kLarge, [&decodes] {
-    ++decodes;
-    Pixels pixels(size_t{4} * kLarge * kLarge, 255);
-    for (int y = 0; y < kLarge; ++y) {
-      for (int x = (y + 1) % 2; x < kLarge; x += 2) std::fill_n(&pixels[size_t{4} * (y * kLarge + x)], 3, 0);
-    }
-    return pixels;
-  });
-  const auto drawnOn = [&](const Rect& rect) {
-    list.Clear();
-    list.AddQuad({}, rect, kWhole, {&checks});
-    return std::pair(DrawnAt(0, 0), DrawnAt(1, 0));
-  };
-  const auto levelsHeld = [] {
+class CheckedPictureTest : public RendererTest {
+ protected:
+  static constexpr int kLarge = 2 * kSide;
+  static constexpr Rect kSmall{{0, kSide / 2}, {kSide / 2, kSide}};
+  static constexpr Rect kTexelToPixel{{0, kSide - kLarge}, {kLarge, kSide}};
+
+  // The two pixels at the top left.
+  std::pair<Rgb, Rgb> TopLeft(Renderer& by) { return {DrawnAt(0, 0, by), DrawnAt(1, 0, by)}; }
+  std::pair<Rgb, Rgb> TopLeft() { return TopLeft(renderer); }
+
+  static int LevelsHeld() {
     GLint levels = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
     return levels;
+  }
+
+  int decodes = 0;
+  const Texture checks{kLarge, kLarge, [this] {
+                         ++decodes;
+                         Pixels pixels(size_t{4} * kLarge * kLarge, 255);
+                         for (int y = 0; y < kLarge; ++y) {
+                           for (int x = (y + 1) % 2; x < kLarge; x += 2)
+                             std::fill_n(&pixels[size_t{4} * (y * kLarge + x)], 3, 0);
+                         }
+                         return pixels;
+                       }};
+};
+
+const auto kChecksShow = testing::Pair(IsAbout({255, 255, 255}), IsAbout({0, 0, 0}));
+
+TEST_F(CheckedPictureTest, APictureDrawnLargerGetsItsFinerMipmapsInThatFrame) {
+  const auto drawnOn = [&](const Rect& rect) {
+    list.Clear();
+    list.AddQuad({}, rect, kWhole, {&checks});
+    return TopLeft();
   };
-
-  constexpr Rect kSmall{{0, kSide / 2}, {kSide / 2, kSide}};
-  constexpr Rect kTexelToPixel{{0, kSide - kLarge}, {kLarge, kSide}};
-
   EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
-  EXPECT_EQ(levelsHeld(), 1) << "four texels to a pixel need only the coarsest";
-  EXPECT_THAT(drawnOn(kTexelToPixel), testing::Pair(IsAbout({255, 255, 255}), IsAbout({0, 0, 0})));
-  EXPECT_EQ(levelsHeld(), 3);
+  EXPECT_EQ(LevelsHeld(), 1) << "four texels to a pixel need only the coarsest";
+  EXPECT_THAT(drawnOn(kTexelToPixel), kChecksShow);
+  EXPECT_EQ(LevelsHeld(), 3);
   EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
   EXPECT_EQ(decodes, 2) << "once for the coarse copy, once for the fine one, which serves both";
+}
+
+// A plain quad between the two keeps them in batches of their own.
+TEST_F(CheckedPictureTest, APictureDrawnSmallAndLargeInOneFrameShowsItsDetailWhereItIsLarge) {
+  list.AddQuad({}, kSmall, kWhole, {&checks});
+  list.AddQuad({}, kSmall, kWhole, {.color = {0, 0, 1, 1}});
+  list.AddQuad({}, kTexelToPixel, kWhole, {&checks});
+  ASSERT_EQ(list.batches().size(), 3);
+  EXPECT_THAT(TopLeft(), kChecksShow);
+  EXPECT_EQ(decodes, 1);
+}
+
+// As a popup's picture does, from nothing to a little past its full size and back to it, over half a
+// second. It needs ever finer mipmaps on the way.
+TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwiceEachTimeItAppears) {
+  constexpr int kFrames = 30;
+  constexpr float kOvershoot = 1.1F;
+  Renderer stingy(window, 0);
+  for (const int mostDecodes : {2, 2}) {
+    SCOPED_TRACE(fmt::format("at most {} decodes", mostDecodes));
+    const int before = decodes;
+    for (int frame = 0; frame <= kFrames; ++frame) {
+      const float t = static_cast<float>(frame) / kFrames;
+      const float scale = t < 0.8F ? kOvershoot * t / 0.8F : glm::mix(kOvershoot, 1.0F, (t - 0.8F) / 0.2F);
+      list.Clear();
+      list.AddQuad(Affine::From({0, kSide}, 0, Vec2(scale)), {{0, -kLarge}, {kLarge, 0}}, kWhole, {&checks});
+      if (frame < kFrames) stingy.Draw(list);
+    }
+    EXPECT_THAT(TopLeft(stingy), kChecksShow);
+    EXPECT_LE(decodes - before, mostDecodes);
+    // Gone from the window for a while, its copy is given back.
+    list.Clear();
+    for (int frame = 0; frame < 3; ++frame) stingy.Draw(list);
+  }
 }
 
 // Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
@@ -229,13 +278,22 @@ TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAn
 }
 
 // Each picture fills the window at one texel to the pixel, so its copy is whole however many pixels a unit
-// has. A budget of one such copy holds four at two pixels to the unit: there both pictures stay, while at
-// one pixel to the unit the older is given back.
-TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopies) {
+// has. The budget grows with the square of the pixels to the unit until art at its own size, two texels to
+// the unit, needs its finest mipmap, at about 1.4: past that, whole copies need no more. Two copies take
+// 672 bytes.
+TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopiesUntilTheyAreWhole) {
   constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
-  for (const auto& [view, decodesOfTheOlder] : {std::pair(kView, 2), {Rect{{0, 0}, {4, 4}}, 1}}) {
-    SCOPED_TRACE(fmt::format("{} pixels to the unit", kSide / view.width()));
-    Renderer budgeted(window, kOnePicture);
+  struct Case {
+    size_t budget;
+    float pixelsPerUnit;
+    bool olderGivenBack;
+  };
+  const Case cases[]{{kOnePicture * 3 / 2, 1, true}, {kOnePicture * 3 / 2, 1.2F, false},
+                     {kOnePicture, 1.39F, true},     {kOnePicture * 11 / 10, 1.39F, false},
+                     {kOnePicture, 2.88F, true},     {kOnePicture * 11 / 10, 2.88F, false}};
+  for (const auto& [budget, pixelsPerUnit, olderGivenBack] : cases) {
+    SCOPED_TRACE(fmt::format("a budget of {} at {} pixels to the unit", budget, pixelsPerUnit));
+    Renderer budgeted(window, budget);
     int decodes = 0;
     const auto plain = [&decodes] {
       return std::make_unique<Texture>(kSide, kSide, [&decodes] {
@@ -245,13 +303,28 @@ TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopies) {
     };
     const auto older = plain();
     const auto newer = plain();
+    const Rect view{{0, 0}, Vec2(kSide / pixelsPerUnit)};
     for (const Texture* texture : {older.get(), newer.get(), newer.get(), older.get()}) {
       list.Reset(view, 1);
       list.AddQuad({}, view, kWhole, {texture});
       budgeted.Draw(list);
     }
-    EXPECT_EQ(decodes, 1 + decodesOfTheOlder);
+    EXPECT_EQ(decodes, olderGivenBack ? 3 : 2);
   }
+}
+
+// Drawn in the frame after next, a copy that the last frame did not draw is spared all the same.
+TEST_F(RendererTest, ACopyThatTheFrameDrawsIsNotGivenBackBeforeIt) {
+  Renderer stingy(window, 0);
+  int decodes = 0;
+  const Texture first(1, 1, [&] { return ++decodes, Pixels(4, 255); });
+  const Texture second(1, 1, [] { return Pixels(4, 255); });
+  for (const Texture* texture : {&first, &second, &first}) {
+    list.Clear();
+    Fill({texture});
+    stingy.Draw(list);
+  }
+  EXPECT_EQ(decodes, 1);
 }
 
 }  // namespace
