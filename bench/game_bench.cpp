@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kDefaultWidth = Options{}.width;
 constexpr int kDefaultHeight = Options{}.height;
+constexpr int kLargestWidth = 3840;
+constexpr int kLargestHeight = 2160;
 // Written to clear_refs, it sets VmHWM to VmRSS.
 constexpr int kResetPeak = 5;
 
@@ -67,6 +69,9 @@ BENCHMARK(StartToHome)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisec
 
 // The mean of the readings after battles `first` to `last`, counting from 1.
 double MeanOf(const std::vector<double>& readings, size_t first, size_t last) {
+  if (first < 1 || last < first || last > readings.size()) {
+    Fail("battles {} to {} out of the {} read", first, last, readings.size());
+  }
   const auto begin = readings.begin() + static_cast<ptrdiff_t>(first - 1);
   return std::accumulate(begin, readings.begin() + static_cast<ptrdiff_t>(last), 0.0) /
          static_cast<double>(last + 1 - first);
@@ -77,7 +82,7 @@ double MeanOf(const std::vector<double>& readings, size_t first, size_t last) {
 std::string MemoryBounds(int width) {
   constexpr std::string_view kEverySize = "trend under 5 MiB, give-back under 1 ms";
   if (width == kDefaultWidth) return fmt::format("peak under 200 MiB, {}", kEverySize);
-  if (width == 3840) return fmt::format("peak under 290 MiB, {}", kEverySize);
+  if (width == kLargestWidth) return fmt::format("peak under 290 MiB, {}", kEverySize);
   return std::string(kEverySize);
 }
 
@@ -121,7 +126,7 @@ BENCHMARK(Memory)
     ->Args({kDefaultWidth, kDefaultHeight})
     ->Args({2400, 1080})
     ->Args({2560, 1440})
-    ->Args({3840, 2160})
+    ->Args({kLargestWidth, kLargestHeight})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

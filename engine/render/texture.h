@@ -19,9 +19,9 @@ inline constexpr float kArtTexelsPerUnit = 2;
 // What a renderer's copies of textures have cost so far, for measuring.
 struct TextureCosts {
   uint64_t decodes = 0;
-  // The longest that one frame spent freeing copies, which unmaps their memory.
+  // The longest that one frame spent freeing copies: a copy of a megabyte or more is unmapped there and then.
   double longestGiveBackMs = 0;
-  // What the C library was asked to hand back to the system, away from the frames.
+  // How often the C library was asked to hand the rest back to the system, away from the frames.
   uint64_t trims = 0;
   double longestTrimMs = 0;
 };

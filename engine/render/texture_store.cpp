@@ -141,10 +141,10 @@ void TextureStore::Bind(const Texture* texture) {
 void TextureStore::NoteNeeds(const DrawList& list, float pixelsPerUnit) {
   _finestThisFrame.clear();
   for (const DrawList::Batch& batch : list.batches()) {
-    if (!batch.texture || batch.texture->isMask()) continue;
-    const int level =
-        std::min(FinestLevel(batch.texelsPerUnit / pixelsPerUnit), Levels(batch.texture->size()) - 1);
-    const auto [noted, added] = _finestThisFrame.try_emplace(batch.texture, level);
+    const Texture& texture = batch.texture ? *batch.texture : _white;
+    if (texture.isMask()) continue;
+    const int level = std::min(FinestLevel(batch.texelsPerUnit / pixelsPerUnit), Levels(texture.size()) - 1);
+    const auto [noted, added] = _finestThisFrame.try_emplace(&texture, level);
     if (!added) noted->second = std::min(noted->second, level);
   }
   for (const auto& [texture, level] : _finestThisFrame) {

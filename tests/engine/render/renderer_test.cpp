@@ -225,9 +225,10 @@ TEST_F(CheckedPictureTest, APictureDrawnSmallAndLargeInOneFrameShowsItsDetailWhe
 TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwiceEachTimeItAppears) {
   constexpr int kFrames = 30;
   constexpr float kOvershoot = 1.1F;
+  constexpr int kMostDecodes = 2;
   Renderer stingy(window, 0);
-  for (const int mostDecodes : {2, 2}) {
-    SCOPED_TRACE(fmt::format("at most {} decodes", mostDecodes));
+  for (const std::string_view appearance : {"first", "second"}) {
+    SCOPED_TRACE(fmt::format("its {} appearance", appearance));
     const int before = decodes;
     for (int frame = 0; frame <= kFrames; ++frame) {
       const float t = static_cast<float>(frame) / kFrames;
@@ -237,7 +238,7 @@ TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwiceEachTimeItAppe
       if (frame < kFrames) stingy.Draw(list);
     }
     EXPECT_THAT(TopLeft(stingy), kChecksShow);
-    EXPECT_LE(decodes - before, mostDecodes);
+    EXPECT_LE(decodes - before, kMostDecodes);
     // Gone from the window for a while, its copy is given back.
     list.Clear();
     for (int frame = 0; frame < 3; ++frame) stingy.Draw(list);
@@ -313,18 +314,21 @@ TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopiesUntilTheyAreW
   }
 }
 
-// Drawn in the frame after next, a copy that the last frame did not draw is spared all the same.
+// Drawn in the frame after next, a copy that the last frame did not draw is spared all the same. So is
+// plain white's, which a quad with no texture draws.
 TEST_F(RendererTest, ACopyThatTheFrameDrawsIsNotGivenBackBeforeIt) {
-  Renderer stingy(window, 0);
-  int decodes = 0;
-  const Texture first(1, 1, [&] { return ++decodes, Pixels(4, 255); });
-  const Texture second(1, 1, [] { return Pixels(4, 255); });
-  for (const Texture* texture : {&first, &second, &first}) {
-    list.Clear();
-    Fill({texture});
-    stingy.Draw(list);
+  const Texture picture(1, 1, [] { return Pixels(4, 255); });
+  const Texture other(1, 1, [] { return Pixels(4, 255); });
+  for (const Texture* first : {&picture, static_cast<const Texture*>(nullptr)}) {
+    SCOPED_TRACE(first ? "a picture" : "plain white");
+    Renderer stingy(window, 0);
+    for (const Texture* texture : {first, &other, first}) {
+      list.Clear();
+      Fill({texture});
+      stingy.Draw(list);
+    }
+    EXPECT_EQ(stingy.textureCosts().decodes, 2) << "one for each";
   }
-  EXPECT_EQ(decodes, 1);
 }
 
 }  // namespace
