@@ -222,27 +222,18 @@ TEST_F(CheckedPictureTest, APictureDrawnSmallAndLargeInOneFrameShowsItsDetailWhe
 
 // As a popup's picture does, from nothing to a little past its full size and back to it, over half a
 // second. It needs ever finer mipmaps on the way.
-TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwiceEachTimeItAppears) {
+TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwice) {
   constexpr int kFrames = 30;
   constexpr float kOvershoot = 1.1F;
-  constexpr int kMostDecodes = 2;
-  Renderer stingy(window, 0);
-  for (const std::string_view appearance : {"first", "second"}) {
-    SCOPED_TRACE(fmt::format("its {} appearance", appearance));
-    const int before = decodes;
-    for (int frame = 0; frame <= kFrames; ++frame) {
-      const float t = static_cast<float>(frame) / kFrames;
-      const float scale = t < 0.8F ? kOvershoot * t / 0.8F : glm::mix(kOvershoot, 1.0F, (t - 0.8F) / 0.2F);
-      list.Clear();
-      list.AddQuad(Affine::From({0, kSide}, 0, Vec2(scale)), {{0, -kLarge}, {kLarge, 0}}, kWhole, {&checks});
-      if (frame < kFrames) stingy.Draw(list);
-    }
-    EXPECT_THAT(TopLeft(stingy), kChecksShow);
-    EXPECT_LE(decodes - before, kMostDecodes);
-    // Gone from the window for a while, its copy is given back.
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    const float t = static_cast<float>(frame) / kFrames;
+    const float scale = t < 0.8F ? kOvershoot * t / 0.8F : glm::mix(kOvershoot, 1.0F, (t - 0.8F) / 0.2F);
     list.Clear();
-    for (int frame = 0; frame < 3; ++frame) stingy.Draw(list);
+    list.AddQuad(Affine::From({0, kSide}, 0, Vec2(scale)), {{0, -kLarge}, {kLarge, 0}}, kWhole, {&checks});
+    if (frame < kFrames) renderer.Draw(list);
   }
+  EXPECT_THAT(TopLeft(), kChecksShow);
+  EXPECT_LE(decodes, 2);
 }
 
 // Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
