@@ -76,8 +76,8 @@ void UIEquip::ArmHero(const EquipCfg* weapon) {
 void UIEquip::UpdateEquipAttrs() {
   m_gListAttrs->RefreshObjs([](Ref<GameObject> row, int index) {
     SceneUtil::SetChildText(row, "type", EquipLook::AttrName(index));
-    // Already in the player's language, and not to be looked up: "0s" is the term of a plant with no attack.
-    SceneUtil::FindChildComponent<Text>(row, "num")->SetText(TotalText(index));
+    // Already in the player's language, so it is only formatted: looked up, "0s" is a plant's term.
+    SceneUtil::SetText(SceneUtil::FindChildComponent<Text>(row, "num"), "{0}", TotalText(index));
   });
 }
 
