@@ -117,9 +117,10 @@ void Memory(benchmark::State& state) {
   state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
   state.counters["trend_MiB"] = MeanOf(afterBattle, 81, 100) - MeanOf(afterBattle, 11, 30);
   state.counters["decodes"] = static_cast<double>(costs.decodes);
+  state.counters["copies_MiB"] = static_cast<double>(costs.mostPictureBytes) / (1 << 20);
   state.counters["give_back_max_ms"] = costs.longestGiveBackMs;
-  state.counters["trims"] = static_cast<double>(costs.trims);
-  state.counters["trim_max_ms"] = costs.longestTrimMs;
+  state.counters["releases"] = static_cast<double>(costs.releases);
+  state.counters["release_max_ms"] = costs.longestReleaseMs;
   state.SetLabel(MemoryBounds(options.width));
 }
 BENCHMARK(Memory)

@@ -72,6 +72,9 @@ std::optional<InputEvent> InputTranslator::WindowChange(const SDL_WindowEvent& c
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusInput{true};
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusInput{false};
     case SDL_WINDOWEVENT_SIZE_CHANGED: return ResizeInput{_size};
+    // SDL quits of its own accord only as its last window closes, and the renderer keeps one that is never
+    // shown.
+    case SDL_WINDOWEVENT_CLOSE: return QuitInput{};
     default: return std::nullopt;
   }
 }

@@ -48,7 +48,7 @@ void AppendToString(void* string, void* bytes, int count) {
 }  // namespace
 
 struct Renderer::State {
-  State(const Window& window, size_t pictureBudget) : window(window), textures(pictureBudget) {}
+  State(const Window& window, size_t pictureBudget) : window(window), textures(window, pictureBudget) {}
 
   const Window& window;
   SpriteProgram program;

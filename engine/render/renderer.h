@@ -11,10 +11,11 @@ class Window;
 
 class Renderer {
  public:
-  // Pictures beyond the budget that were not drawn in the last frame are decoded anew when next drawn. At
-  // one pixel to the unit most copies lack their finest mipmap, so this holds more pictures than it seems;
-  // a denser window has a budget as much larger as its copies are.
-  static constexpr size_t kPictureBudget = size_t{32} << 20;
+  // Before a frame decodes more than the budget holds, pictures that it does not draw give their copies
+  // back, and are decoded anew when next drawn. At one pixel to the unit most copies lack their finest
+  // mipmap, so this holds more pictures than it seems; a denser window has a budget as much larger as its
+  // copies are.
+  static constexpr size_t kPictureBudget = size_t{48} << 20;
 
   explicit Renderer(const Window& window, size_t pictureBudget = kPictureBudget);
   ~Renderer();

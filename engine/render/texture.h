@@ -19,11 +19,13 @@ inline constexpr float kArtTexelsPerUnit = 2;
 // What a renderer's copies of textures have cost so far, for measuring.
 struct TextureCosts {
   uint64_t decodes = 0;
-  // The longest that one frame spent freeing copies: a copy of a megabyte or more is unmapped there and then.
+  // The most that pictures' copies held at once.
+  size_t mostPictureBytes = 0;
+  // The longest that one frame spent giving copies back.
   double longestGiveBackMs = 0;
-  // How often the C library was asked to hand the rest back to the system, away from the frames.
-  uint64_t trims = 0;
-  double longestTrimMs = 0;
+  // How often the worker freed what the frames gave back, and handed the freed pages back to the system.
+  uint64_t releases = 0;
+  double longestReleaseMs = 0;
 };
 
 class Texture {

@@ -64,6 +64,10 @@ void UploadPicture(glm::ivec2 size, Pixels pixels, int finestLevel) {
   }
 }
 
+// A picture seen ever closer most likely grows on, as one that pops in does: one step ahead, it is made at
+// most twice.
+int RemadeLevel(int needed) { return std::max(needed - 1, 0); }
+
 void UploadClearMask(glm::ivec2 size) {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -84,8 +88,8 @@ GLuint BindNewTexture() {
 
 }  // namespace
 
-TextureStore::TextureStore(size_t pictureBudget)
-    : _pictureBudget(pictureBudget), _white(1, 1, [] { return Pixels(4, 255); }) {
+TextureStore::TextureStore(const Window& window, size_t pictureBudget)
+    : _pictureBudget(pictureBudget), _white(1, 1, [] { return Pixels(4, 255); }), _releaser(window) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -109,10 +113,10 @@ size_t TextureStore::Budget(size_t budgetAtOnePixel, float pixelsPerUnit) {
 void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
   _givingBackThisFrame = 0;
-  if (std::exchange(_gaveBack, false)) _trimmer.Request();
   FreeGone();
   NoteNeeds(list, pixelsPerUnit);
   KeepToBudget(pixelsPerUnit);
+  TimeGivingBack([this] { _releaser.HandOver(); });
 }
 
 void TextureStore::Bind(const Texture* texture) {
@@ -121,9 +125,7 @@ void TextureStore::Bind(const Texture* texture) {
   auto copy = _copies.find(texture->_life);
   if (copy != _copies.end() && copy->second.finestLevel > needed) {
     GiveBack(copy);
-    // A picture seen ever closer most likely grows on, as one that pops in does: one step ahead, it is made
-    // at most twice.
-    copy = Upload(*texture, std::max(needed - 1, 0));
+    copy = Upload(*texture, RemadeLevel(needed));
   } else if (copy == _copies.end()) {
     copy = Upload(*texture, needed);
   } else {
@@ -163,6 +165,7 @@ TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int 
                   .pictureBytes = texture.isMask() ? 0 : PictureBytes(texture.size(), finestLevel),
                   .finestLevel = finestLevel};
   _pictureBytes += copy.pictureBytes;
+  _costs.mostPictureBytes = std::max(_costs.mostPictureBytes, _pictureBytes);
   if (!texture.isMask()) ++_costs.decodes;
   // A picture that cannot be decoded is reported once, and shows black.
   Guarded([&] {
@@ -174,20 +177,23 @@ TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int 
 
 TextureCosts TextureStore::costs() const {
   TextureCosts costs = _costs;
-  costs.trims = _trimmer.trims();
-  costs.longestTrimMs = _trimmer.longestTrimMs();
+  costs.releases = _releaser.releases();
+  costs.longestReleaseMs = _releaser.longestReleaseMs();
   return costs;
 }
 
 void TextureStore::GiveBack(Copies::iterator copy) {
+  TimeGivingBack([&] { _releaser.Release(copy->second.name); });
+  _pictureBytes -= copy->second.pictureBytes;
+  _copies.erase(copy);
+}
+
+void TextureStore::TimeGivingBack(const std::function<void()>& giving) {
   const auto start = std::chrono::steady_clock::now();
-  glDeleteTextures(1, &copy->second.name);
+  giving();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   _givingBackThisFrame += spent.count();
   _costs.longestGiveBackMs = std::max(_costs.longestGiveBackMs, _givingBackThisFrame);
-  _pictureBytes -= copy->second.pictureBytes;
-  _copies.erase(copy);
-  _gaveBack = true;
 }
 
 void TextureStore::FreeGone() {
@@ -198,18 +204,40 @@ void TextureStore::FreeGone() {
   }
 }
 
-// What the last frame drew stays, since the next one will most likely draw it again, and so does what this
-// one draws.
+// The bytes that this frame's new copies, and finer ones in place of coarse, will add.
+size_t TextureStore::Upcoming() const {
+  size_t bytes = 0;
+  for (const auto& [texture, level] : _finestThisFrame) {
+    const auto copy = _copies.find(texture->_life);
+    if (copy == _copies.end()) {
+      bytes += PictureBytes(texture->size(), level);
+    } else if (copy->second.finestLevel > level) {
+      bytes += PictureBytes(texture->size(), RemadeLevel(level)) - copy->second.pictureBytes;
+    }
+  }
+  return bytes;
+}
+
+// Room is made before the frame decodes what it adds, so that the copies pass the budget only where one
+// frame's own pictures do. What this frame draws stays. Of the rest, the copy that has held the most bytes
+// idle for the most frames goes first, and what the last frame drew goes last, since the next one may well
+// draw it again. Each copy given back costs one decode when it is next drawn, whatever its size: weighing
+// idle frames by bytes gives back fewer copies for the room than age alone would, and fewer bytes to decode
+// again than size alone.
 void TextureStore::KeepToBudget(float pixelsPerUnit) {
   const size_t budget = Budget(_pictureBudget, pixelsPerUnit);
-  if (_pictureBytes <= budget) return;
+  const size_t upcoming = Upcoming();
+  if (_pictureBytes + upcoming <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {
-    if (copy->second.pictureBytes > 0 && copy->second.lastFrame + 1 < _frame) idle.push_back(copy);
+    if (copy->second.pictureBytes > 0 && copy->second.lastFrame < _frame) idle.push_back(copy);
   }
-  std::ranges::sort(idle, std::less(), [](auto copy) { return copy->second.lastFrame; });
+  std::ranges::sort(idle, std::greater(), [this](auto copy) {
+    const uint64_t idleFrames = _frame - copy->second.lastFrame;
+    return std::pair(idleFrames > 1, idleFrames * copy->second.pictureBytes);
+  });
   for (const auto copy : idle) {
-    if (_pictureBytes <= budget) break;
+    if (_pictureBytes + upcoming <= budget) break;
     GiveBack(copy);
   }
 }

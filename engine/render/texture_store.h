@@ -1,6 +1,6 @@
-// The renderer's GL copies of textures: made when first drawn, freed when their texture is gone. Pictures
-// that have not been drawn lately give their copies back once all of them together pass a budget, and are
-// decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
+// The renderer's GL copies of textures: made when first drawn, freed when their texture is gone. Before a
+// frame decodes what would take the copies past a budget, pictures that it does not draw give theirs back,
+// and are decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
 //
 // A picture's copy holds only the mipmaps that the frames so far could sample: none finer than a pixel
 // needs, however large the picture. A frame that looks at it more closely makes it anew, finer, before
@@ -11,17 +11,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/heap_trimmer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_releaser.h"
+
+class Window;
 
 class TextureStore {
  public:
-  explicit TextureStore(size_t pictureBudget);
+  // Copies are freed away from the frames, on a thread with a context that shares the window's.
+  TextureStore(const Window& window, size_t pictureBudget);
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
@@ -51,11 +55,13 @@ class TextureStore {
   using Copies = std::map<std::weak_ptr<const char>, Copy, std::owner_less<>>;
 
   void FreeGone();
+  size_t Upcoming() const;
   void KeepToBudget(float pixelsPerUnit);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
   int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);
   void GiveBack(Copies::iterator copy);
+  void TimeGivingBack(const std::function<void()>& giving);
 
   size_t _pictureBudget;
   size_t _pictureBytes = 0;
@@ -66,6 +72,5 @@ class TextureStore {
   std::unordered_map<const Texture*, int> _finestThisFrame;
   TextureCosts _costs;
   double _givingBackThisFrame = 0;
-  bool _gaveBack = false;
-  HeapTrimmer _trimmer;
+  TextureReleaser _releaser;
 };

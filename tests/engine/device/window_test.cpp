@@ -35,6 +35,13 @@ TEST(InputTest, AFingerKeepsItsNumberUntilItLifts) {
   }
 }
 
+// The renderer keeps a window that is never shown, so SDL does not quit of its own accord.
+TEST(InputTest, ClosingTheWindowQuits) {
+  InputTranslator input;
+  const SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
+  EXPECT_TRUE(std::holds_alternative<QuitInput>(input.Translate(close).value()));
+}
+
 TEST(WindowTest, WithNoDisplayOnlyAnOffscreenOneOpens) {
   for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
   setenv("WAYLAND_DISPLAY", "none of them", true);

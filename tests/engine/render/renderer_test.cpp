@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/device/owned.h"
 #include "engine/device/window.h"
@@ -20,6 +22,14 @@ constexpr Rect kView{{0, 0}, {kSide, kSide}};
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 auto IsAbout(Rgb rgb) { return testing::Pointwise(testing::DoubleNear(2), rgb); }
+
+// A copy given back is deleted on the renderer's worker, soon after the frame.
+bool GoesSoon(GLuint name) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (glIsTexture(name) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !glIsTexture(name);
+}
 
 class RendererTest : public RunTest {
  protected:
@@ -120,7 +130,7 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   list.Clear();
   texture.reset();
   renderer.Draw(list);
-  EXPECT_FALSE(glIsTexture(name));
+  EXPECT_TRUE(GoesSoon(name));
 }
 
 // Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
@@ -237,7 +247,7 @@ TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwice) {
 }
 
 // Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
-// latest.
+// latest, and the second takes the first's room before it is decoded.
 TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAndIsDecodedAgain) {
   constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
   Renderer budgeted(window, kOnePicture);
@@ -260,13 +270,14 @@ TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAn
   };
 
   EXPECT_EQ(drawnRed(*first), 0);
-  EXPECT_EQ(drawnRed(*second), 100) << "the first was drawn a frame ago, so both are kept for now";
+  EXPECT_EQ(drawnRed(*second), 100);
   EXPECT_EQ(drawnRed(*second), 100);
   EXPECT_EQ(decodes, (std::map<uint8_t, int>{{0, 1}, {100, 1}}));
   EXPECT_EQ(drawnRed(*first), 0) << "its copy was given back, and it is made again";
   EXPECT_EQ(decodes, (std::map<uint8_t, int>{{0, 2}, {100, 1}}));
   EXPECT_EQ(drawnRed(*first), 0);
   EXPECT_EQ(decodes[0], 2) << "what was drawn last stays";
+  EXPECT_EQ(budgeted.textureCosts().mostPictureBytes, kOnePicture) << "room is made before a decode";
 }
 
 // Each picture fills the window at one texel to the pixel, so its copy is whole however many pixels a unit
@@ -305,20 +316,66 @@ TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopiesUntilTheyAreW
   }
 }
 
-// Drawn in the frame after next, a copy that the last frame did not draw is spared all the same. So is
-// plain white's, which a quad with no texture draws.
+// Pictures of one pixel take four bytes, as plain white does, so a budget of four holds one. A frame that
+// draws two passes it, and keeps both all the same.
 TEST_F(RendererTest, ACopyThatTheFrameDrawsIsNotGivenBackBeforeIt) {
   const Texture picture(1, 1, [] { return Pixels(4, 255); });
   const Texture other(1, 1, [] { return Pixels(4, 255); });
   for (const Texture* first : {&picture, static_cast<const Texture*>(nullptr)}) {
     SCOPED_TRACE(first ? "a picture" : "plain white");
-    Renderer stingy(window, 0);
-    for (const Texture* texture : {first, &other, first}) {
+    Renderer stingy(window, 4);
+    for (const std::vector<const Texture*>& frame :
+         std::vector<std::vector<const Texture*>>{{first}, {first, &other}, {first, &other}}) {
       list.Clear();
-      Fill({texture});
+      for (const Texture* texture : frame) Fill({texture});
       stingy.Draw(list);
     }
     EXPECT_EQ(stingy.textureCosts().decodes, 2) << "one for each";
+  }
+}
+
+// A picture of 8 x 8 pixels takes 336 bytes with its mipmaps, and one of 4 x 4 84. A budget of 700 holds
+// three of them only once one of the two idle ones has given its copy back: the one that has held the more
+// bytes idle for the more frames, which is the large one unless the small one has idled four times as long,
+// or the large one was drawn in the last frame. Then both are drawn, the one kept first, so that it is not
+// given back in turn.
+TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
+  constexpr size_t kBudget = 700;
+  struct Case {
+    int blanksAfterSmall;
+    int blanksAfterLarge;
+    bool largeGoes;
+  };
+  for (const auto& [blanksAfterSmall, blanksAfterLarge, largeGoes] :
+       {Case{0, 1, true}, Case{8, 1, false}, Case{0, 0, false}}) {
+    SCOPED_TRACE(fmt::format("{} blank frames after the small picture and {} after the large one",
+                             blanksAfterSmall, blanksAfterLarge));
+    Renderer budgeted(window, kBudget);
+    std::map<std::string, int> decodes;
+    const auto plain = [&decodes](const std::string& name, int side) {
+      return std::make_unique<Texture>(side, side, [&decodes, name, side] {
+        ++decodes[name];
+        return Pixels(size_t{4} * side * side, 255);
+      });
+    };
+    const auto small = plain("small", kSide / 2);
+    const auto large = plain("large", kSide);
+    const auto newer = plain("newer", kSide);
+    std::vector<const Texture*> frames{small.get()};
+    frames.insert(frames.end(), blanksAfterSmall, nullptr);
+    frames.push_back(large.get());
+    frames.insert(frames.end(), blanksAfterLarge, nullptr);
+    frames.push_back(newer.get());
+    // The one kept first.
+    frames.push_back(largeGoes ? small.get() : large.get());
+    frames.push_back(largeGoes ? large.get() : small.get());
+    for (const Texture* texture : frames) {
+      list.Clear();
+      Fill({texture});
+      budgeted.Draw(list);
+    }
+    EXPECT_EQ(decodes[largeGoes ? "large" : "small"], 2) << "given back";
+    EXPECT_EQ(decodes[largeGoes ? "small" : "large"], 1) << "kept";
   }
 }
 
