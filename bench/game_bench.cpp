@@ -86,6 +86,8 @@ std::string MemoryBounds(int width) {
   return std::string(kEverySize);
 }
 
+constexpr double kBytesPerMiB = 1 << 20;
+
 // A hundred battles: the campaign, and then its levels again. One frame of every second is drawn, in a
 // window of the given width and height. The resident size swings by tens of MiB from one battle to the
 // next, so its trend compares the means of two spans of twenty battles.
@@ -117,7 +119,7 @@ void Memory(benchmark::State& state) {
   state.counters["peak_MiB"] = MemoryMiB("VmHWM:");
   state.counters["trend_MiB"] = MeanOf(afterBattle, 81, 100) - MeanOf(afterBattle, 11, 30);
   state.counters["decodes"] = static_cast<double>(costs.decodes);
-  state.counters["copies_MiB"] = static_cast<double>(costs.mostPictureBytes) / (1 << 20);
+  state.counters["copies_MiB"] = static_cast<double>(costs.mostPictureBytes) / kBytesPerMiB;
   state.counters["give_back_max_ms"] = costs.longestGiveBackMs;
   state.counters["releases"] = static_cast<double>(costs.releases);
   state.counters["release_max_ms"] = costs.longestReleaseMs;

@@ -5,7 +5,6 @@
 #include <link.h>
 
 #include <chrono>
-#include <future>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -68,6 +67,24 @@ void ApplySleepTimeout() {
                                                           : SDL_EnableScreenSaver();
 }
 
+struct SharedContext {
+  Owned<SDL_Window, SDL_DestroyWindow> surface;
+  Owned<void, SDL_GL_DeleteContext> context;
+};
+
+// One that shares the window's, on a surface of its own, and current on no thread.
+SharedContext ShareContext(SDL_Window* window, SDL_GLContext windows) {
+  SharedContext shared;
+  shared.surface.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  if (!shared.surface) return {};
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  shared.context.reset(SDL_GL_CreateContext(shared.surface.get()));
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  // A context is current on the thread that makes it.
+  if (SDL_GL_MakeCurrent(window, windows) != 0) Fail("cannot draw on the window again: {}", SDL_GetError());
+  return shared;
+}
+
 }  // namespace
 
 struct Window::State {
@@ -78,37 +95,6 @@ struct Window::State {
   SteadyClock::time_point frameStart = SteadyClock::now();
   SteadyClock::time_point frameDue = frameStart;
 };
-
-struct SharedContextThread::State {
-  Owned<SDL_Window, SDL_DestroyWindow> surface;
-  // After the surface, so that it goes first.
-  Owned<void, SDL_GL_DeleteContext> context;
-  std::function<void()> work;
-  std::promise<bool> entered;
-  SDL_Thread* thread = nullptr;
-};
-
-namespace {
-
-// An SDL thread, rather than one of the standard library's, since only SDL frees what SDL keeps for the
-// thread once it ends.
-int RunShared(void* data) {
-  auto& state = *static_cast<SharedContextThread::State*>(data);
-  const bool entered = SDL_GL_MakeCurrent(state.surface.get(), state.context.get()) == 0;
-  state.entered.set_value(entered);
-  if (!entered) return 0;
-  // Below the window's thread, so that waking it never holds up a frame.
-  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-  state.work();
-  SDL_GL_MakeCurrent(nullptr, nullptr);
-  return 0;
-}
-
-}  // namespace
-
-SharedContextThread::SharedContextThread(std::unique_ptr<State> state) : _state(std::move(state)) {}
-
-SharedContextThread::~SharedContextThread() { SDL_WaitThread(_state->thread, nullptr); }
 
 Window::Window(const WindowOptions& options) {
   SetHints(options);
@@ -128,23 +114,11 @@ Window::Window(const WindowOptions& options) {
 Window::~Window() = default;
 
 std::unique_ptr<SharedContextThread> Window::StartSharingThread(std::function<void()> work) const {
-  auto state = std::make_unique<SharedContextThread::State>();
-  state->work = std::move(work);
-  state->surface.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-  if (!state->surface) return nullptr;
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  // It is current on this thread once made, until the window's own is made current again.
-  state->context.reset(SDL_GL_CreateContext(state->surface.get()));
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-  SDL_GL_MakeCurrent(_state->window.get(), _state->context.get());
-  if (!state->context) return nullptr;
-  std::future<bool> entered = state->entered.get_future();
-  state->thread = SDL_CreateThread(RunShared, "shared context", state.get());
-  if (!state->thread || !entered.get()) {
-    SDL_WaitThread(state->thread, nullptr);
-    return nullptr;
-  }
-  return std::make_unique<SharedContextThread>(std::move(state));
+  SharedContext shared = ShareContext(_state->window.get(), _state->context.get());
+  if (!shared.context) return nullptr;
+  auto thread = std::make_unique<SharedContextThread>(shared.surface.release(), shared.context.release(),
+                                                      std::move(work));
+  return thread->running() ? std::move(thread) : nullptr;
 }
 
 void Window::SetIcon(int width, std::vector<uint8_t> rgba) {

@@ -1,4 +1,4 @@
-// The game's one window: its OpenGL ES 3 context, its input and the pace of its frames.
+// The game's window: its OpenGL ES 3 context, its input and the pace of its frames.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/device/input.h"
+#include "engine/device/shared_context_thread.h"
 
 struct WindowOptions {
   std::string title;
@@ -22,24 +23,6 @@ struct NoDisplay : std::runtime_error {
   NoDisplay() : std::runtime_error("there is no display to open a window on") {}
 };
 
-// A thread of its own on a second OpenGL ES context, which shares the window's textures: for work on them
-// that no frame should wait for. The context stands on a small window of its own that is never shown,
-// since a surface can be current on only one thread.
-class SharedContextThread {
- public:
-  struct State;
-
-  // Only the window starts one.
-  explicit SharedContextThread(std::unique_ptr<State> state);
-  // Waits for the work to return: whoever gave it the work must first have told it to.
-  ~SharedContextThread();
-  SharedContextThread(const SharedContextThread&) = delete;
-  SharedContextThread& operator=(const SharedContextThread&) = delete;
-
- private:
-  std::unique_ptr<State> _state;
-};
-
 class Window {
  public:
   // Raises NoDisplay when there is none, and fails with a one-line message when OpenGL ES 3 is missing.
@@ -49,7 +32,8 @@ class Window {
   // `rgba` holds rows of `width` pixels from the top down, not premultiplied.
   void SetIcon(int width, std::vector<uint8_t> rgba);
 
-  // Runs `work` on a thread with a context of its own; the window's thread goes on drawing on the window's.
+  // Runs `work` on a thread with a context of its own, which stands on a small window that is never shown,
+  // since a surface can be current on only one thread. The window's thread goes on drawing on the window's.
   // Empty, and `work` never runs, where the driver cannot share a context.
   std::unique_ptr<SharedContextThread> StartSharingThread(std::function<void()> work) const;
 

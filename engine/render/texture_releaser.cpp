@@ -12,11 +12,10 @@ namespace {
 
 // A software renderer keeps the views through which a context has sampled a texture, and with them its
 // pages, until that context draws again. Changing what may be sampled lets them go here and now, so that
-// the pages go with the name, on the worker.
+// the pages go with the name, on the worker. It leaves the texture bound.
 void LetViewsGo(GLuint name) {
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace
@@ -45,6 +44,8 @@ void TextureReleaser::Release(GLuint name) {
 
 void TextureReleaser::HandOver() {
   if (_released.empty()) return;
+  // A binding would keep the last one's pages here.
+  glBindTexture(GL_TEXTURE_2D, 0);
   {
     const std::lock_guard lock(_mutex);
     _waiting.insert(_waiting.end(), _released.begin(), _released.end());

@@ -22,7 +22,7 @@ class TextureReleaser {
   TextureReleaser& operator=(const TextureReleaser&) = delete;
 
   // On the window's thread, which must not use the name again. Where the driver shares no context, the
-  // copy is deleted there and then.
+  // copy is deleted there and then, and the heap is left as it is.
   void Release(GLuint name);
   // Once a frame: what it released goes to the worker together, which is woken once.
   void HandOver();

@@ -110,6 +110,15 @@ size_t TextureStore::Budget(size_t budgetAtOnePixel, float pixelsPerUnit) {
   return static_cast<size_t>(static_cast<double>(budgetAtOnePixel) * density * density);
 }
 
+template <class Giving>
+void TextureStore::TimeGivingBack(const Giving& giving) {
+  const auto start = std::chrono::steady_clock::now();
+  giving();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  _givingBackThisFrame += spent.count();
+  _costs.longestGiveBackMs = std::max(_costs.longestGiveBackMs, _givingBackThisFrame);
+}
+
 void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   ++_frame;
   _givingBackThisFrame = 0;
@@ -186,14 +195,6 @@ void TextureStore::GiveBack(Copies::iterator copy) {
   TimeGivingBack([&] { _releaser.Release(copy->second.name); });
   _pictureBytes -= copy->second.pictureBytes;
   _copies.erase(copy);
-}
-
-void TextureStore::TimeGivingBack(const std::function<void()>& giving) {
-  const auto start = std::chrono::steady_clock::now();
-  giving();
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  _givingBackThisFrame += spent.count();
-  _costs.longestGiveBackMs = std::max(_costs.longestGiveBackMs, _givingBackThisFrame);
 }
 
 void TextureStore::FreeGone() {

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -61,7 +60,8 @@ class TextureStore {
   int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);
   void GiveBack(Copies::iterator copy);
-  void TimeGivingBack(const std::function<void()>& giving);
+  template <class Giving>
+  void TimeGivingBack(const Giving& giving);
 
   size_t _pictureBudget;
   size_t _pictureBytes = 0;

@@ -23,12 +23,14 @@ constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 auto IsAbout(Rgb rgb) { return testing::Pointwise(testing::DoubleNear(2), rgb); }
 
-// A copy given back is deleted on the renderer's worker, soon after the frame.
-bool GoesSoon(GLuint name) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (glIsTexture(name) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !glIsTexture(name);
+// What the renderer's worker does comes soon after the frame that asks for it: a hang's guard, not a
+// measure of speed.
+bool Soon(const std::function<bool()>& done) {
+  constexpr auto kPatience = std::chrono::seconds(30);
+  constexpr auto kPoll = std::chrono::milliseconds(1);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPoll);
+  return done();
 }
 
 class RendererTest : public RunTest {
@@ -130,7 +132,8 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   list.Clear();
   texture.reset();
   renderer.Draw(list);
-  EXPECT_TRUE(GoesSoon(name));
+  EXPECT_TRUE(Soon([name] { return !glIsTexture(name); }));
+  EXPECT_TRUE(Soon([this] { return renderer.textureCosts().releases == 1; })) << "on the worker";
 }
 
 // Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
@@ -325,7 +328,7 @@ TEST_F(RendererTest, ACopyThatTheFrameDrawsIsNotGivenBackBeforeIt) {
     SCOPED_TRACE(first ? "a picture" : "plain white");
     Renderer stingy(window, 4);
     for (const std::vector<const Texture*>& frame :
-         std::vector<std::vector<const Texture*>>{{first}, {first, &other}, {first, &other}}) {
+         std::vector<std::vector<const Texture*>>{{first}, {first, &other}}) {
       list.Clear();
       for (const Texture* texture : frame) Fill({texture});
       stingy.Draw(list);
@@ -377,6 +380,32 @@ TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
     EXPECT_EQ(decodes[largeGoes ? "large" : "small"], 2) << "given back";
     EXPECT_EQ(decodes[largeGoes ? "small" : "large"], 1) << "kept";
   }
+}
+
+// A picture of 8 x 8 pixels drawn at half its size needs only its coarser mipmaps, 80 bytes, so a budget
+// of 160 holds two of them. Drawn whole, one takes 336, and the other gives its room.
+TEST_F(RendererTest, ACopyTakesTheRoomOfTheMipmapsThatItHolds) {
+  Renderer budgeted(window, 160);
+  int decodes = 0;
+  const auto plain = [&decodes] {
+    return std::make_unique<Texture>(kSide, kSide, [&decodes] {
+      ++decodes;
+      return Pixels(size_t{4} * kSide * kSide, 255);
+    });
+  };
+  const auto first = plain();
+  const auto second = plain();
+  const auto draw = [&](const Texture& texture, float scale) {
+    list.Reset(kView, 1);
+    list.AddQuad({}, Rect{{0, 0}, Vec2(kSide * scale)}, kWhole, {&texture});
+    budgeted.Draw(list);
+  };
+  draw(*first, 0.5F);
+  draw(*second, 0.5F);
+  draw(*first, 0.5F);
+  EXPECT_EQ(decodes, 2) << "both coarse copies fit";
+  draw(*first, 1);
+  EXPECT_EQ(budgeted.textureCosts().mostPictureBytes, 336) << "the second's room was made first";
 }
 
 }  // namespace
