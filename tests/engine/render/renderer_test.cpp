@@ -33,6 +33,14 @@ bool Soon(const std::function<bool()>& done) {
   return done();
 }
 
+// A white picture that counts its decodes.
+std::unique_ptr<Texture> Counted(int& decodes, int side = kSide) {
+  return std::make_unique<Texture>(side, side, [&decodes, side] {
+    ++decodes;
+    return Pixels(size_t{4} * side * side, 255);
+  });
+}
+
 class RendererTest : public RunTest {
  protected:
   RendererTest() { list.Reset(kView, 1); }
@@ -301,14 +309,8 @@ TEST_F(RendererTest, ADenserWindowHasABudgetAsMuchLargerAsItsCopiesUntilTheyAreW
     SCOPED_TRACE(fmt::format("a budget of {} at {} pixels to the unit", budget, pixelsPerUnit));
     Renderer budgeted(window, budget);
     int decodes = 0;
-    const auto plain = [&decodes] {
-      return std::make_unique<Texture>(kSide, kSide, [&decodes] {
-        ++decodes;
-        return Pixels(size_t{4} * kSide * kSide, 255);
-      });
-    };
-    const auto older = plain();
-    const auto newer = plain();
+    const auto older = Counted(decodes);
+    const auto newer = Counted(decodes);
     const Rect view{{0, 0}, Vec2(kSide / pixelsPerUnit)};
     for (const Texture* texture : {older.get(), newer.get(), newer.get(), older.get()}) {
       list.Reset(view, 1);
@@ -355,15 +357,9 @@ TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
                              blanksAfterSmall, blanksAfterLarge));
     Renderer budgeted(window, kBudget);
     std::map<std::string, int> decodes;
-    const auto plain = [&decodes](const std::string& name, int side) {
-      return std::make_unique<Texture>(side, side, [&decodes, name, side] {
-        ++decodes[name];
-        return Pixels(size_t{4} * side * side, 255);
-      });
-    };
-    const auto small = plain("small", kSide / 2);
-    const auto large = plain("large", kSide);
-    const auto newer = plain("newer", kSide);
+    const auto small = Counted(decodes["small"], kSide / 2);
+    const auto large = Counted(decodes["large"]);
+    const auto newer = Counted(decodes["newer"]);
     std::vector<const Texture*> frames{small.get()};
     frames.insert(frames.end(), blanksAfterSmall, nullptr);
     frames.push_back(large.get());
@@ -387,14 +383,8 @@ TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
 TEST_F(RendererTest, ACopyTakesTheRoomOfTheMipmapsThatItHolds) {
   Renderer budgeted(window, 160);
   int decodes = 0;
-  const auto plain = [&decodes] {
-    return std::make_unique<Texture>(kSide, kSide, [&decodes] {
-      ++decodes;
-      return Pixels(size_t{4} * kSide * kSide, 255);
-    });
-  };
-  const auto first = plain();
-  const auto second = plain();
+  const auto first = Counted(decodes);
+  const auto second = Counted(decodes);
   const auto draw = [&](const Texture& texture, float scale) {
     list.Reset(kView, 1);
     list.AddQuad({}, Rect{{0, 0}, Vec2(kSide * scale)}, kWhole, {&texture});
