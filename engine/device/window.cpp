@@ -73,7 +73,7 @@ struct SharedContext {
 };
 
 // One that shares the window's, on a surface of its own, and current on no thread.
-SharedContext ShareContext(SDL_Window* window, SDL_GLContext windows) {
+SharedContext ShareContext(SDL_Window* window, SDL_GLContext windowContext) {
   SharedContext shared;
   shared.surface.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
   if (!shared.surface) return {};
@@ -81,7 +81,8 @@ SharedContext ShareContext(SDL_Window* window, SDL_GLContext windows) {
   shared.context.reset(SDL_GL_CreateContext(shared.surface.get()));
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   // A context is current on the thread that makes it.
-  if (SDL_GL_MakeCurrent(window, windows) != 0) Fail("cannot draw on the window again: {}", SDL_GetError());
+  if (SDL_GL_MakeCurrent(window, windowContext) != 0)
+    Fail("cannot draw on the window again: {}", SDL_GetError());
   return shared;
 }
 

@@ -49,7 +49,6 @@ void TextureReleaser::HandOver() {
   {
     const std::lock_guard lock(_mutex);
     _waiting.insert(_waiting.end(), _released.begin(), _released.end());
-    _wanted = true;
   }
   _released.clear();
   _wake.notify_one();
@@ -69,18 +68,17 @@ double TextureReleaser::longestReleaseMs() const {
 void TextureReleaser::Work() {
   std::unique_lock lock(_mutex);
   for (;;) {
-    _wake.wait(lock, [this] { return _wanted || _stopping; });
-    if (_wanted) ReleaseWaiting(lock);
+    _wake.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+    if (!_waiting.empty()) ReleaseWaiting(lock);
     if (_stopping && _waiting.empty()) return;
   }
 }
 
 void TextureReleaser::ReleaseWaiting(std::unique_lock<std::mutex>& lock) {
   const std::vector<GLuint> names = std::exchange(_waiting, {});
-  _wanted = false;
   lock.unlock();
   const auto start = std::chrono::steady_clock::now();
-  if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+  glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
   malloc_trim(0);
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   lock.lock();

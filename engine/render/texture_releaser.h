@@ -39,7 +39,6 @@ class TextureReleaser {
   mutable std::mutex _mutex;
   std::condition_variable _wake;
   std::vector<GLuint> _waiting;
-  bool _wanted = false;
   bool _stopping = false;
   uint64_t _releases = 0;
   double _longestReleaseMs = 0;
