@@ -13,9 +13,9 @@ class Renderer {
  public:
   // Before a frame decodes more than the budget holds, pictures that it does not draw give their copies
   // back, and are decoded anew when next drawn. At one pixel to the unit most copies lack their finest
-  // mipmap, so this holds more pictures than it seems; a denser window has a budget as much larger as its
-  // copies are. The copies pass it only where one frame's own pictures do, some 59 MiB at one pixel to the
-  // unit when a battle opens, so a smaller budget would lower the peak little and decode more.
+  // mipmap, so this holds more pictures than it seems; a denser window's budget grows as the texels that
+  // its frames sample do. The copies pass it only where one frame's own pictures do, as when a battle
+  // opens, so a smaller budget would lower the peak little and decode more.
   static constexpr size_t kPictureBudget = size_t{48} << 20;
 
   explicit Renderer(const Window& window, size_t pictureBudget = kPictureBudget);

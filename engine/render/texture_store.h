@@ -33,8 +33,9 @@ class TextureStore {
   // that has all its mipmaps.
   static int FinestLevel(float texelsPerPixel);
   // The budget is set for one pixel to the unit, where art at its own size lacks its finest mipmap. It
-  // grows with the square of the pixels to the unit, as the copies do, up to where art needs that mipmap:
-  // from there every copy is whole, and grows no more.
+  // grows with the square of the pixels to the unit, as the texels that a frame samples do on average,
+  // though each copy's bytes jump by whole mipmaps; it stops where art needs its finest one, since from
+  // there every copy is whole.
   static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit);
 
   // Once before each frame's binds, with what the frame draws.
