@@ -19,7 +19,8 @@ inline constexpr float kArtTexelsPerUnit = 2;
 // What a renderer's copies of textures have cost so far, for measuring.
 struct TextureCosts {
   uint64_t decodes = 0;
-  // The most that pictures' copies held at once.
+  // The most that pictures' copies held at once. A copy counts as gone once it is given back, though the
+  // releasing thread frees it only after the next hand-over, so GL's own peak may be a little higher.
   size_t mostPictureBytes = 0;
   // The longest that one frame spent giving copies back.
   double longestGiveBackMs = 0;

@@ -65,7 +65,8 @@ void UploadPicture(glm::ivec2 size, Pixels pixels, int finestLevel) {
 }
 
 // A picture seen ever closer most likely grows on, as one that pops in does: one step ahead, it is made at
-// most twice.
+// most twice. The cost is that one which comes to rest needing its level 1 holds its whole chain until it
+// is given back.
 int RemadeLevel(int needed) { return std::max(needed - 1, 0); }
 
 void UploadClearMask(glm::ivec2 size) {
