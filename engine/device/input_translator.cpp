@@ -73,8 +73,9 @@ std::optional<InputEvent> InputTranslator::WindowChange(const SDL_WindowEvent& c
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusInput{false};
     case SDL_WINDOWEVENT_SIZE_CHANGED: return ResizeInput{_size};
     // SDL quits of its own accord only as its last window closes, and the renderer keeps one that is never
-    // shown.
-    case SDL_WINDOWEVENT_CLOSE: return QuitInput{};
+    // shown: the player's closing the shown one quits.
+    case SDL_WINDOWEVENT_CLOSE:
+      return change.windowID == _windowId ? std::optional<InputEvent>(QuitInput{}) : std::nullopt;
     default: return std::nullopt;
   }
 }

@@ -10,6 +10,9 @@
 
 class InputTranslator {
  public:
+  // Of the window that the player sees. SDL may keep others, never shown.
+  explicit InputTranslator(Uint32 windowId) : _windowId(windowId) {}
+
   // SDL counts the mouse in points, which a dense display makes larger than pixels.
   void SetWindowSize(Vec2 points, Vec2 pixels);
 
@@ -22,6 +25,7 @@ class InputTranslator {
   std::optional<InputEvent> WindowChange(const SDL_WindowEvent& change) const;
   int NumberOf(SDL_FingerID finger);
 
+  Uint32 _windowId;
   Vec2 _size{0};
   Vec2 _pixelsPerPoint{1};
   Vec2 _mouse{0};

@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -92,7 +93,8 @@ struct Window::State {
   SdlSubsystem video{SDL_INIT_VIDEO};
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
-  InputTranslator input;
+  // Made once the window is, whose number it needs.
+  std::optional<InputTranslator> input;
   SteadyClock::time_point frameStart = SteadyClock::now();
   SteadyClock::time_point frameDue = frameStart;
 };
@@ -105,6 +107,7 @@ Window::Window(const WindowOptions& options) {
   if (!_state->window) Fail("cannot open a window: {}", SDL_GetError());
   _state->context.reset(SDL_GL_CreateContext(_state->window.get()));
   if (!_state->context) Fail("cannot draw with OpenGL ES 3: {}", SDL_GetError());
+  _state->input.emplace(SDL_GetWindowID(_state->window.get()));
   KeepDriverLoaded();
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(_state->window.get(), kMinWidth, kMinHeight);
@@ -136,8 +139,8 @@ std::vector<InputEvent> Window::PollEvents() {
   ApplySleepTimeout();
   std::vector<InputEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    _state->input.SetWindowSize(Measure(_state->window.get(), SDL_GetWindowSize), size());
-    if (const auto translated = _state->input.Translate(event)) events.push_back(*translated);
+    _state->input->SetWindowSize(Measure(_state->window.get(), SDL_GetWindowSize), size());
+    if (const auto translated = _state->input->Translate(event)) events.push_back(*translated);
   }
   return events;
 }

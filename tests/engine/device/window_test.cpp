@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr Uint32 kShown = 3;
+
 SDL_Event Click(Uint32 mouse) {
   return {
       .button = {.type = SDL_MOUSEBUTTONDOWN, .which = mouse, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}};
@@ -15,7 +17,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger) {
 }
 
 TEST(InputTest, PointersArriveOnceAndInPixels) {
-  InputTranslator input;
+  InputTranslator input(kShown);
   input.SetWindowSize({400, 200}, {800, 400});
   EXPECT_EQ(std::get<PointerInput>(input.Translate(Click(0)).value()).position, Vec2(20, 40));
   EXPECT_EQ(std::get<PointerInput>(input.Translate(Finger(SDL_FINGERDOWN, 7)).value()).position,
@@ -24,7 +26,7 @@ TEST(InputTest, PointersArriveOnceAndInPixels) {
 }
 
 TEST(InputTest, AFingerKeepsItsNumberUntilItLifts) {
-  InputTranslator input;
+  InputTranslator input(kShown);
   const std::tuple<Uint32, SDL_FingerID, int> steps[]{{SDL_FINGERDOWN, 70, 0},
                                                       {SDL_FINGERDOWN, 80, 1},
                                                       {SDL_FINGERUP, 70, 0},
@@ -37,9 +39,12 @@ TEST(InputTest, AFingerKeepsItsNumberUntilItLifts) {
 
 // The renderer keeps a window that is never shown, so SDL does not quit of its own accord.
 TEST(InputTest, ClosingTheWindowQuits) {
-  InputTranslator input;
-  const SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
-  EXPECT_TRUE(std::holds_alternative<QuitInput>(input.Translate(close).value()));
+  InputTranslator input(kShown);
+  const auto closing = [](Uint32 window) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = SDL_WINDOWEVENT_CLOSE}};
+  };
+  EXPECT_TRUE(std::holds_alternative<QuitInput>(input.Translate(closing(kShown)).value()));
+  EXPECT_FALSE(input.Translate(closing(kShown + 1))) << "a hidden window closed";
 }
 
 TEST(WindowTest, WithNoDisplayOnlyAnOffscreenOneOpens) {
