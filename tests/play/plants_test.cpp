@@ -191,13 +191,13 @@ TEST_F(Plants, TheCatalogueDetailsARecipeAtTheChosenPlantsLevel) {
 }
 
 // A recipe of the first plant whose skill has more than one line.
-TEST_F(Plants, ARecipeListsItsSkillAsTheLanguageWritesAList) {
+TEST_F(Plants, ARecipeJoinsItsSkillsLinesWithTheLanguagesClauseComma) {
   const auto skillOf = [](int plant) { return GameDataMgr::Require<SkillLevelCfg>(Row(plant, 1).SkillID); };
-  for (const auto& [language, comma] : {std::pair("English", ", "),
-                                        {"Japanese", "、"},
-                                        {"Chinese", "，"},
-                                        {"Chinese_tw", "，"},
-                                        {"Russian", ", "}}) {
+  for (const auto& [language, clauseComma] : {std::pair("English", ", "),
+                                              {"Japanese", "、"},
+                                              {"Chinese", "，"},
+                                              {"Chinese_tw", "，"},
+                                              {"Russian", ", "}}) {
     Open({{"language", language}});
     Press("UIPlantLevelUP/show/m_btnCatalog");
     const IntList& recipes = Plant(kRadish).EvolutionaryDisplay;
@@ -209,7 +209,7 @@ TEST_F(Plants, ARecipeListsItsSkillAsTheLanguageWritesAList) {
     for (const int line : skill.Describe) lines.push_back(GameHelper::GetSkillDescItem(line, skill));
     const std::string text = fmt::format("{}view/content/item_hero_sync(Clone)[{}]/synLine/describe/m_goDesc",
                                          kRecipes, listed - recipes.begin());
-    EXPECT_EQ(Driver::TextOf(text), fmt::format("{}", fmt::join(lines, comma))) << language;
+    EXPECT_EQ(Driver::TextOf(text), fmt::format("{}", fmt::join(lines, clauseComma))) << language;
   }
 }
 
