@@ -47,8 +47,11 @@ void ForEachSpan(std::string_view text, Color color, Visitor visit) {
   }
 }
 
-constexpr char32_t kOpensName = U'\u2068';
-constexpr char32_t kClosesName = U'\u2069';
+// The marks of names, as the decoded text holds them: each is one character.
+struct NameMarks {
+  char32_t opens = DecodeUtf8(kNameOpens).front();
+  char32_t closes = DecodeUtf8(kNameCloses).front();
+};
 
 // The names read so far, and how deep in them the text is. A mark that closes nothing is dropped.
 struct Names {
@@ -57,10 +60,11 @@ struct Names {
 };
 
 void Append(RichText& rich, Names& names, std::string_view utf8, Color color) {
+  static const NameMarks marks;
   for (const char32_t character : DecodeUtf8(utf8)) {
-    if (character == kOpensName) {
+    if (character == marks.opens) {
       if (names.open++ == 0) ++names.read;
-    } else if (character == kClosesName) {
+    } else if (character == marks.closes) {
       names.open = std::max(names.open - 1, 0);
     } else {
       rich.characters += character;
