@@ -66,6 +66,9 @@ std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
     for (; unit < end; unit = units.moveIndex32(unit, 1)) ++character;
     breaks[character - 1] = breaker.getRuleStatus() >= UBRK_LINE_HARD ? Break::Must : Break::May;
   }
+  // The breaker outlives this call, and would otherwise keep pointing at `units`.
+  static const icu::UnicodeString kNoText;
+  breaker.setText(kNoText);
   return breaks;
 }
 
