@@ -28,9 +28,11 @@ int Run(void* data) {
   state.entered.set_value(entered);
   if (!entered) return 0;
   // A batch thread never takes the processor from the one that wakes it, so waking it holds up no frame;
-  // and it keeps its fair share, so that it never sits for long on a lock that a frame wants.
+  // and it keeps its fair share, so that it never sits for long on a lock that a frame wants. Refused, the
+  // thread runs as any other does and does the same work, only waking it may then hold up a frame for a
+  // moment. Nothing is logged, since the log belongs to the window's thread.
   const sched_param none{};
-  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+  static_cast<void>(pthread_setschedparam(pthread_self(), SCHED_BATCH, &none));
   state.work();
   SDL_GL_MakeCurrent(nullptr, nullptr);
   return 0;
