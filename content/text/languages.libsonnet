@@ -16,8 +16,9 @@ local names = ['English', 'Chinese', 'Chinese_tw', 'Korean', 'Japanese', 'Vietna
   },
 
   // How each language writes the fraction of a number, the gaps of a list of names, and those between the
-  // clauses of one sentence, such as a skill's. Nothing else knows them: the code asks for them as terms, and
-  // the composed texts build on them. Chinese lists names with "、" but parts clauses with "，".
+  // clauses of one sentence, such as a skill's. The code asks for them as terms, and the composed texts build
+  // on them; only before any texts are loaded does the code write English's own. Chinese lists names with
+  // "、" but parts clauses with "，".
   decimalMark:: self.t('.', '.', '.', '.', '.', ',', ',', ','),
   listComma:: self.t(', ', '、', '、', ', ', '、', ', ', ', ', ', '),
   clauseComma:: self.t(', ', '，', '，', ', ', '、', ', ', ', ', ', '),
