@@ -8,7 +8,7 @@ local t = (import 'text/languages.libsonnet').t;
     '空空如也，去抽奖获得更多装备吧！',
     '空空如也，去抽獎獲得更多裝備吧！',
     '비어 있어요. 뽑기에서 장비를 얻으세요!',
-    'からっぽです。\nくじで装備を手に入れよう！',
+    'からっぽです。くじで装備を手に入れよう！',
     'Túi trống. Hãy rút thăm để có thêm trang bị!',
     'Здесь пусто. Ищите вещи в лотерее!',
     'No hay nada. ¡Busca más equipo en los sorteos!',
