@@ -122,6 +122,7 @@ void Memory(benchmark::State& state) {
   state.counters["copies_MiB"] = static_cast<double>(costs.mostPictureBytes) / kBytesPerMiB;
   state.counters["give_back_max_ms"] = costs.longestGiveBackMs;
   state.counters["releases"] = static_cast<double>(costs.releases);
+  state.counters["trims"] = static_cast<double>(costs.trims);
   state.counters["release_max_ms"] = costs.longestReleaseMs;
   state.SetLabel(MemoryBounds(options.width));
 }

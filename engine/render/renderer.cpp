@@ -73,6 +73,7 @@ void Renderer::Draw(const DrawList& list) {
     ClipTo(batch.clip, list.view(), size);
     _state->program.Draw(batch);
   }
+  _state->textures.EndFrame();
 }
 
 TextureCosts Renderer::textureCosts() const { return _state->textures.costs(); }

@@ -24,9 +24,11 @@ struct TextureCosts {
   size_t mostPictureBytes = 0;
   // The longest that one frame spent giving copies back.
   double longestGiveBackMs = 0;
-  // How often the worker freed what the frames gave back, and handed the freed pages back to the system.
+  // How often the worker freed what the frames gave back, and the longest that took.
   uint64_t releases = 0;
   double longestReleaseMs = 0;
+  // How often it handed the heap's freed pages back to the system.
+  uint64_t trims = 0;
 };
 
 class Texture {

@@ -24,7 +24,7 @@ TextureReleaser::TextureReleaser(const Window& window)
     : _worker(window.StartSharingThread([this] { Work(); })) {}
 
 TextureReleaser::~TextureReleaser() {
-  HandOver();
+  HandOver(false);
   {
     const std::lock_guard lock(_mutex);
     _stopping = true;
@@ -42,21 +42,38 @@ void TextureReleaser::Release(GLuint name) {
   _released.push_back(name);
 }
 
-void TextureReleaser::HandOver() {
+void TextureReleaser::HandOver(bool decodesALot) {
   if (_released.empty()) return;
   // A binding would keep the last one's pages here.
   glBindTexture(GL_TEXTURE_2D, 0);
   {
     const std::lock_guard lock(_mutex);
     _waiting.insert(_waiting.end(), _released.begin(), _released.end());
+    _trimAsked = _trimAsked || decodesALot;
   }
   _released.clear();
+  _untrimmed = !decodesALot;
+  _wake.notify_one();
+}
+
+void TextureReleaser::FrameDrawn() {
+  HandOver(false);
+  if (!std::exchange(_untrimmed, false)) return;
+  {
+    const std::lock_guard lock(_mutex);
+    _trimAsked = true;
+  }
   _wake.notify_one();
 }
 
 uint64_t TextureReleaser::releases() const {
   const std::lock_guard lock(_mutex);
   return _releases;
+}
+
+uint64_t TextureReleaser::trims() const {
+  const std::lock_guard lock(_mutex);
+  return _trims;
 }
 
 double TextureReleaser::longestReleaseMs() const {
@@ -68,8 +85,14 @@ double TextureReleaser::longestReleaseMs() const {
 void TextureReleaser::Work() {
   std::unique_lock lock(_mutex);
   for (;;) {
-    _wake.wait(lock, [this] { return !_waiting.empty() || _stopping; });
+    _wake.wait(lock, [this] { return !_waiting.empty() || _trimAsked || _stopping; });
     if (!_waiting.empty()) ReleaseWaiting(lock);
+    if (std::exchange(_trimAsked, false)) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+      ++_trims;
+    }
     if (_stopping && _waiting.empty()) return;
   }
 }
@@ -79,7 +102,6 @@ void TextureReleaser::ReleaseWaiting(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   const auto start = std::chrono::steady_clock::now();
   glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
-  malloc_trim(0);
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   lock.lock();
   ++_releases;

@@ -1,6 +1,6 @@
-// Deletes the GL copies that the texture store gives back, and then hands the C library's freed pages back
-// to the system, on a thread of its own. Freeing a copy of a megabyte or more unmaps its pages, and a trim
-// walks the whole heap: each takes milliseconds, which no frame can spare.
+// Deletes the GL copies that the texture store gives back, and hands the C library's freed pages back to the
+// system, on a thread of its own. Freeing a copy of a megabyte or more unmaps its pages, and a trim walks
+// the whole heap: each takes milliseconds, which no frame can spare.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -24,10 +24,17 @@ class TextureReleaser {
   // On the window's thread, which must not use the name again. Where the driver shares no context, the
   // copy is deleted there and then, and the heap is left as it is.
   void Release(GLuint name);
-  // Once a frame: what it released goes to the worker together, which is woken once.
-  void HandOver();
+  // Before a frame's draws: what it released goes to the worker together, which is woken once and frees it
+  // while the frame draws. A frame that decodes a lot has the heap trimmed right after, since it is long
+  // anyway, and the old copies' pages then make room for the new ones.
+  void HandOver(bool decodesALot);
+  // After a frame's draws, with what it released as it drew. A trim holds the heap's lock as it walks, and
+  // the driver allocates as it draws, so what the other frames handed over is trimmed now, while the frame
+  // is shown and the next awaited.
+  void FrameDrawn();
 
   uint64_t releases() const;
+  uint64_t trims() const;
   double longestReleaseMs() const;
 
  private:
@@ -36,11 +43,15 @@ class TextureReleaser {
 
   // The window thread's own.
   std::vector<GLuint> _released;
+  // Handed over, and no trim asked for since.
+  bool _untrimmed = false;
   mutable std::mutex _mutex;
   std::condition_variable _wake;
   std::vector<GLuint> _waiting;
+  bool _trimAsked = false;
   bool _stopping = false;
   uint64_t _releases = 0;
+  uint64_t _trims = 0;
   double _longestReleaseMs = 0;
   // Last, so that the rest is there for as long as it works.
   std::unique_ptr<SharedContextThread> _worker;

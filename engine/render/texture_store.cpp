@@ -16,6 +16,8 @@ constexpr size_t kChannels = 4;
 // GL's level of detail is log2 of texels per pixel, and it samples mipmap n from n - 0.5 up to n + 0.5. The
 // choice of the finest mipmap keeps this far on the fine side of those bounds, for GL's rounding.
 constexpr float kLevelLeeway = 1.0F / 64;
+// A frame that decodes this much is held up for many milliseconds by its decodes alone.
+constexpr size_t kDecodesALot = size_t{4} << 20;
 
 size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
 
@@ -125,8 +127,13 @@ void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
   _givingBackThisFrame = 0;
   FreeGone();
   NoteNeeds(list, pixelsPerUnit);
-  KeepToBudget(pixelsPerUnit);
-  TimeGivingBack([this] { _releaser.HandOver(); });
+  const size_t upcoming = Upcoming();
+  KeepToBudget(pixelsPerUnit, upcoming);
+  TimeGivingBack([&] { _releaser.HandOver(upcoming >= kDecodesALot); });
+}
+
+void TextureStore::EndFrame() {
+  TimeGivingBack([this] { _releaser.FrameDrawn(); });
 }
 
 void TextureStore::Bind(const Texture* texture) {
@@ -188,6 +195,7 @@ TextureStore::Copies::iterator TextureStore::Upload(const Texture& texture, int 
 TextureCosts TextureStore::costs() const {
   TextureCosts costs = _costs;
   costs.releases = _releaser.releases();
+  costs.trims = _releaser.trims();
   costs.longestReleaseMs = _releaser.longestReleaseMs();
   return costs;
 }
@@ -226,9 +234,8 @@ size_t TextureStore::Upcoming() const {
 // draw it again. Each copy given back costs one decode when it is next drawn, whatever its size: weighing
 // idle frames by bytes gives back fewer copies for the room than age alone would, and fewer bytes to decode
 // again than size alone.
-void TextureStore::KeepToBudget(float pixelsPerUnit) {
+void TextureStore::KeepToBudget(float pixelsPerUnit, size_t upcoming) {
   const size_t budget = Budget(_pictureBudget, pixelsPerUnit);
-  const size_t upcoming = Upcoming();
   if (_pictureBytes + upcoming <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {

@@ -42,6 +42,8 @@ class TextureStore {
   void BeginFrame(const DrawList& list, float pixelsPerUnit);
   // With no texture, plain white is bound.
   void Bind(const Texture* texture);
+  // Once after each frame's draws.
+  void EndFrame();
 
   TextureCosts costs() const;
 
@@ -56,7 +58,7 @@ class TextureStore {
 
   void FreeGone();
   size_t Upcoming() const;
-  void KeepToBudget(float pixelsPerUnit);
+  void KeepToBudget(float pixelsPerUnit, size_t upcoming);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
   int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);
