@@ -86,7 +86,8 @@ void TextureReleaser::Work() {
   std::unique_lock lock(_mutex);
   for (;;) {
     _wake.wait(lock, [this] { return !_waiting.empty() || _trimAsked || _stopping; });
-    if (!_waiting.empty()) ReleaseWaiting(lock);
+    // A trim goes after every delete handed over before it was asked for.
+    while (!_waiting.empty()) ReleaseWaiting(lock);
     if (std::exchange(_trimAsked, false)) {
       lock.unlock();
       malloc_trim(0);

@@ -25,12 +25,12 @@ class TextureReleaser {
   // copy is deleted there and then, and the heap is left as it is.
   void Release(GLuint name);
   // Before a frame's draws: what it released goes to the worker together, which is woken once and frees it
-  // while the frame draws. A frame that decodes a lot has the heap trimmed right after, since it is long
-  // anyway, and the old copies' pages then make room for the new ones.
+  // while the frame draws. A frame that decodes a lot is long anyway, and asks for the trim with it, so
+  // that the old copies' pages can go before or while it decodes.
   void HandOver(bool decodesALot);
-  // After a frame's draws, with what it released as it drew. A trim holds the heap's lock as it walks, and
-  // the driver allocates as it draws, so what the other frames handed over is trimmed now, while the frame
-  // is shown and the next awaited.
+  // After a frame's draws. A trim holds the heap's lock as it walks, and the driver allocates as it draws,
+  // so unless its hand-over asked for a trim, what this frame handed over, and released as it drew, is
+  // trimmed now, while the frame is shown and the next awaited.
   void FrameDrawn();
 
   uint64_t releases() const;

@@ -142,7 +142,7 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   renderer.Draw(list);
   EXPECT_TRUE(Soon([name] { return !glIsTexture(name); }));
   EXPECT_TRUE(Soon([this] { return renderer.textureCosts().releases == 1; })) << "on the worker";
-  EXPECT_TRUE(Soon([this] { return renderer.textureCosts().trims == 1; })) << "once the frame is drawn";
+  EXPECT_TRUE(Soon([this] { return renderer.textureCosts().trims == 1; })) << "and the heap trimmed";
 }
 
 // Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
