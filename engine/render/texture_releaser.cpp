@@ -42,17 +42,17 @@ void TextureReleaser::Release(GLuint name) {
   _released.push_back(name);
 }
 
-void TextureReleaser::HandOver(bool decodesALot) {
+void TextureReleaser::HandOver(bool trimNow) {
   if (_released.empty()) return;
   // A binding would keep the last one's pages here.
   glBindTexture(GL_TEXTURE_2D, 0);
   {
     const std::lock_guard lock(_mutex);
     _waiting.insert(_waiting.end(), _released.begin(), _released.end());
-    _trimAsked = _trimAsked || decodesALot;
+    _trimAsked = _trimAsked || trimNow;
   }
   _released.clear();
-  _untrimmed = !decodesALot;
+  _untrimmed = !trimNow;
   _wake.notify_one();
 }
 

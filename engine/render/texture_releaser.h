@@ -25,9 +25,9 @@ class TextureReleaser {
   // copy is deleted there and then, and the heap is left as it is.
   void Release(GLuint name);
   // Before a frame's draws: what it released goes to the worker together, which is woken once and frees it
-  // while the frame draws. A frame that decodes a lot is long anyway, and asks for the trim with it, so
-  // that the old copies' pages can go before or while it decodes.
-  void HandOver(bool decodesALot);
+  // while the frame draws; with `trimNow`, the heap is trimmed right after, rather than once the frame is
+  // drawn.
+  void HandOver(bool trimNow);
   // After a frame's draws. A trim holds the heap's lock as it walks, and the driver allocates as it draws,
   // so unless its hand-over asked for a trim, what this frame handed over, and released as it drew, is
   // trimmed now, while the frame is shown and the next awaited.

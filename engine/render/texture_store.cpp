@@ -16,7 +16,8 @@ constexpr size_t kChannels = 4;
 // GL's level of detail is log2 of texels per pixel, and it samples mipmap n from n - 0.5 up to n + 0.5. The
 // choice of the finest mipmap keeps this far on the fine side of those bounds, for GL's rounding.
 constexpr float kLevelLeeway = 1.0F / 64;
-// A frame whose new copies add this much is held up for many milliseconds by its decodes alone.
+// A frame whose new copies add this much is held up for many milliseconds by its decodes alone, so it has
+// the heap trimmed as it decodes, and the old copies' pages make room for the new.
 constexpr size_t kDecodesALot = size_t{4} << 20;
 
 size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }

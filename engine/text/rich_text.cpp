@@ -47,12 +47,6 @@ void ForEachSpan(std::string_view text, Color color, Visitor visit) {
   }
 }
 
-// The marks of names, as the decoded text holds them: each is one character.
-struct NameMarks {
-  char32_t opens = DecodeUtf8(kNameOpens).front();
-  char32_t closes = DecodeUtf8(kNameCloses).front();
-};
-
 // The names read so far, and how deep in them the text is. A mark that closes nothing is dropped.
 struct Names {
   int read = 0;
@@ -60,11 +54,13 @@ struct Names {
 };
 
 void Append(RichText& rich, Names& names, std::string_view utf8, Color color) {
-  static const NameMarks marks;
+  // Each mark of a name is one character of the decoded text.
+  static const char32_t opensName = DecodeUtf8(kNameOpens).front();
+  static const char32_t closesName = DecodeUtf8(kNameCloses).front();
   for (const char32_t character : DecodeUtf8(utf8)) {
-    if (character == marks.opens) {
+    if (character == opensName) {
       if (names.open++ == 0) ++names.read;
-    } else if (character == marks.closes) {
+    } else if (character == closesName) {
       names.open = std::max(names.open - 1, 0);
     } else {
       rich.characters += character;
