@@ -48,15 +48,16 @@ void AppendToString(void* string, void* bytes, int count) {
 }  // namespace
 
 struct Renderer::State {
-  State(const Window& window, size_t pictureBudget) : window(window), textures(window, pictureBudget) {}
+  State(const Window& window, size_t pictureBudget, size_t drawingBudget)
+      : window(window), textures(window, pictureBudget, drawingBudget) {}
 
   const Window& window;
   SpriteProgram program;
   TextureStore textures;
 };
 
-Renderer::Renderer(const Window& window, size_t pictureBudget)
-    : _state(std::make_unique<State>(window, pictureBudget)) {
+Renderer::Renderer(const Window& window, size_t pictureBudget, size_t drawingBudget)
+    : _state(std::make_unique<State>(window, pictureBudget, drawingBudget)) {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   glEnable(GL_SCISSOR_TEST);
 }
@@ -65,7 +66,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
   const Vec2 size = _state->window.size();
-  _state->textures.BeginFrame(list, size.x / list.view().width());
+  _state->textures.BeginFrame(list, size);
   Clear(size);
   _state->program.Load(list);
   for (const DrawList::Batch& batch : list.batches()) {

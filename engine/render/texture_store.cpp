@@ -92,8 +92,11 @@ GLuint BindNewTexture() {
 
 }  // namespace
 
-TextureStore::TextureStore(const Window& window, size_t pictureBudget)
-    : _pictureBudget(pictureBudget), _white(1, 1, [] { return Pixels(4, 255); }), _releaser(window) {
+TextureStore::TextureStore(const Window& window, size_t pictureBudget, size_t drawingBudget)
+    : _pictureBudget(pictureBudget),
+      _drawingBudget(drawingBudget),
+      _white(1, 1, [] { return Pixels(4, 255); }),
+      _releaser(window) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -107,11 +110,14 @@ int TextureStore::FinestLevel(float texelsPerPixel) {
   return static_cast<int>(std::min(std::ceil(detail - 0.5F), float{kMaxLevels - 1}));
 }
 
-size_t TextureStore::Budget(size_t budgetAtOnePixel, float pixelsPerUnit) {
+size_t TextureStore::Budget(size_t budgetAtOnePixel, float pixelsPerUnit, size_t leftByWindow) {
   // Where art at its own size first needs its finest mipmap.
   static const float kWholeCopies = kArtTexelsPerUnit / std::exp2(0.5F + kLevelLeeway);
-  const double density = std::clamp(pixelsPerUnit, 1.0F, kWholeCopies);
-  return static_cast<size_t>(static_cast<double>(budgetAtOnePixel) * density * density);
+  const auto atDensity = [budgetAtOnePixel](double density) {
+    return static_cast<double>(budgetAtOnePixel) * density * density;
+  };
+  const double most = std::max(atDensity(kWholeCopies), static_cast<double>(leftByWindow));
+  return static_cast<size_t>(std::min(atDensity(std::max(pixelsPerUnit, 1.0F)), most));
 }
 
 template <class Giving>
@@ -123,13 +129,14 @@ void TextureStore::TimeGivingBack(const Giving& giving) {
   _costs.longestGiveBackMs = std::max(_costs.longestGiveBackMs, _givingBackThisFrame);
 }
 
-void TextureStore::BeginFrame(const DrawList& list, float pixelsPerUnit) {
+void TextureStore::BeginFrame(const DrawList& list, Vec2 windowSize) {
+  const float pixelsPerUnit = windowSize.x / list.view().width();
   ++_frame;
   _givingBackThisFrame = 0;
   FreeGone();
   NoteNeeds(list, pixelsPerUnit);
   const size_t upcoming = Upcoming();
-  KeepToBudget(pixelsPerUnit, upcoming);
+  KeepToBudget(pixelsPerUnit, windowSize, upcoming);
   TimeGivingBack([&] { _releaser.HandOver(upcoming >= kDecodesALot); });
 }
 
@@ -235,8 +242,10 @@ size_t TextureStore::Upcoming() const {
 // draw it again. Each copy given back costs one decode when it is next drawn, whatever its size: weighing
 // idle frames by bytes gives back fewer copies for the room than age alone would, and fewer bytes to decode
 // again than size alone.
-void TextureStore::KeepToBudget(float pixelsPerUnit, size_t upcoming) {
-  const size_t budget = Budget(_pictureBudget, pixelsPerUnit);
+void TextureStore::KeepToBudget(float pixelsPerUnit, Vec2 windowSize, size_t upcoming) {
+  const size_t windowBytes = kChannels * Area(glm::ivec2(windowSize));
+  const size_t budget =
+      Budget(_pictureBudget, pixelsPerUnit, _drawingBudget - std::min(windowBytes, _drawingBudget));
   if (_pictureBytes + upcoming <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {

@@ -24,7 +24,7 @@ class Window;
 class TextureStore {
  public:
   // Copies are freed away from the frames, on a thread with a context that shares the window's.
-  TextureStore(const Window& window, size_t pictureBudget);
+  TextureStore(const Window& window, size_t pictureBudget, size_t drawingBudget);
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
@@ -34,12 +34,14 @@ class TextureStore {
   static int FinestLevel(float texelsPerPixel);
   // The budget is set for one pixel to the unit, where art at its own size lacks its finest mipmap. It
   // grows with the square of the pixels to the unit, as the texels that a frame samples do on average,
-  // though each copy's bytes jump by whole mipmaps; it stops where art needs its finest one, since from
-  // there every copy is whole.
-  static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit);
+  // though each copy's bytes jump by whole mipmaps. Where art needs its finest one, every copy is whole,
+  // and a larger budget only holds more pictures, to be decoded again less often: there it is what whole
+  // copies need, or `leftByWindow`, what the window's own pixels leave of the drawing budget, if that is
+  // more.
+  static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit, size_t leftByWindow);
 
-  // Once before each frame's binds, with what the frame draws.
-  void BeginFrame(const DrawList& list, float pixelsPerUnit);
+  // Once before each frame's binds, with what the frame draws and the window's size in pixels.
+  void BeginFrame(const DrawList& list, Vec2 windowSize);
   // With no texture, plain white is bound.
   void Bind(const Texture* texture);
   // Once after each frame's draws.
@@ -58,7 +60,7 @@ class TextureStore {
 
   void FreeGone();
   size_t Upcoming() const;
-  void KeepToBudget(float pixelsPerUnit, size_t upcoming);
+  void KeepToBudget(float pixelsPerUnit, Vec2 windowSize, size_t upcoming);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
   int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);
@@ -67,6 +69,7 @@ class TextureStore {
   void TimeGivingBack(const Giving& giving);
 
   size_t _pictureBudget;
+  size_t _drawingBudget;
   size_t _pictureBytes = 0;
   uint64_t _frame = 0;
   Texture _white;
