@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kChannels = 4;
 
-// The software renderer keeps a texture's levels in blocks of a megabyte or more. Above this size the C
-// library maps each block by itself and so hands it back to the system when freed; otherwise, once such
-// blocks have come and gone, it keeps them in the heap, where the pictures that come and go leave it ever
-// larger.
-constexpr int kOwnMappingBytes = 1 << 20;
+// The software renderer takes and frees its working blocks, of 64 KiB and a little more, by the hundred
+// thousand as it draws; the heap keeps those. Anything larger, as are nearly all of a texture's levels, the
+// C library maps by itself, so that its pages go back to the system as soon as it is freed: otherwise the
+// pictures that come and go would leave the heap ever larger, and only a trim would hand its holes back.
+constexpr int kOwnMappingBytes = 96 << 10;
 
 void Clear(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);

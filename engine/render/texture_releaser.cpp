@@ -24,7 +24,7 @@ TextureReleaser::TextureReleaser(const Window& window)
     : _worker(window.StartSharingThread([this] { Work(); })) {}
 
 TextureReleaser::~TextureReleaser() {
-  HandOver(false);
+  HandOver();
   {
     const std::lock_guard lock(_mutex);
     _stopping = true;
@@ -42,22 +42,21 @@ void TextureReleaser::Release(GLuint name) {
   _released.push_back(name);
 }
 
-void TextureReleaser::HandOver(bool trimNow) {
+void TextureReleaser::HandOver() {
   if (_released.empty()) return;
   // A binding would keep the last one's pages here.
   glBindTexture(GL_TEXTURE_2D, 0);
   {
     const std::lock_guard lock(_mutex);
     _waiting.insert(_waiting.end(), _released.begin(), _released.end());
-    _trimAsked = _trimAsked || trimNow;
   }
   _released.clear();
-  _untrimmed = !trimNow;
+  _untrimmed = true;
   _wake.notify_one();
 }
 
 void TextureReleaser::FrameDrawn() {
-  HandOver(false);
+  HandOver();
   if (!std::exchange(_untrimmed, false)) return;
   {
     const std::lock_guard lock(_mutex);

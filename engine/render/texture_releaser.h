@@ -1,6 +1,6 @@
 // Deletes the GL copies that the texture store gives back, and hands the C library's freed pages back to the
-// system, on a thread of its own. Freeing a copy of a megabyte or more unmaps its pages, and a trim walks
-// the whole heap: each takes milliseconds, which no frame can spare.
+// system, on a thread of its own. Freeing copies that the C library mapped by themselves unmaps their
+// pages, and a trim walks the whole heap: these take milliseconds that no frame can spare.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -25,12 +25,11 @@ class TextureReleaser {
   // copy is deleted there and then, and the heap is left as it is.
   void Release(GLuint name);
   // Before a frame's draws: what it released goes to the worker together, which is woken once and frees it
-  // while the frame draws; with `trimNow`, the heap is trimmed right after, rather than once the frame is
-  // drawn.
-  void HandOver(bool trimNow);
+  // while the frame draws.
+  void HandOver();
   // After a frame's draws. A trim holds the heap's lock as it walks, and the driver allocates as it draws,
-  // so unless its hand-over asked for a trim, what this frame handed over, and released as it drew, is
-  // trimmed now, while the frame is shown and the next awaited.
+  // so the heap is trimmed of what this frame handed over, and released as it drew, only now, while the
+  // frame is shown and the next awaited.
   void FrameDrawn();
 
   uint64_t releases() const;

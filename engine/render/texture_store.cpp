@@ -13,12 +13,10 @@ namespace {
 // Smaller mipmaps would blend an atlas's sprites into each other.
 constexpr int kMaxLevels = 3;
 constexpr size_t kChannels = 4;
+constexpr size_t kWindowBytesPerPixel = 4;
 // GL's level of detail is log2 of texels per pixel, and it samples mipmap n from n - 0.5 up to n + 0.5. The
 // choice of the finest mipmap keeps this far on the fine side of those bounds, for GL's rounding.
 constexpr float kLevelLeeway = 1.0F / 64;
-// A frame whose new copies add this much is held up for many milliseconds by its decodes alone, so it has
-// the heap trimmed as it decodes, and the old copies' pages make room for the new.
-constexpr size_t kDecodesALot = size_t{4} << 20;
 
 size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
 
@@ -136,8 +134,10 @@ void TextureStore::BeginFrame(const DrawList& list, Vec2 windowSize) {
   FreeGone();
   NoteNeeds(list, pixelsPerUnit);
   const size_t upcoming = Upcoming();
-  KeepToBudget(pixelsPerUnit, windowSize, upcoming);
-  TimeGivingBack([&] { _releaser.HandOver(upcoming >= kDecodesALot); });
+  const size_t windowBytes = kWindowBytesPerPixel * Area(glm::ivec2(windowSize));
+  const size_t leftByWindow = _drawingBudget - std::min(windowBytes, _drawingBudget);
+  KeepToBudget(Budget(_pictureBudget, pixelsPerUnit, leftByWindow), upcoming);
+  TimeGivingBack([this] { _releaser.HandOver(); });
 }
 
 void TextureStore::EndFrame() {
@@ -242,10 +242,7 @@ size_t TextureStore::Upcoming() const {
 // draw it again. Each copy given back costs one decode when it is next drawn, whatever its size: weighing
 // idle frames by bytes gives back fewer copies for the room than age alone would, and fewer bytes to decode
 // again than size alone.
-void TextureStore::KeepToBudget(float pixelsPerUnit, Vec2 windowSize, size_t upcoming) {
-  const size_t windowBytes = kChannels * Area(glm::ivec2(windowSize));
-  const size_t budget =
-      Budget(_pictureBudget, pixelsPerUnit, _drawingBudget - std::min(windowBytes, _drawingBudget));
+void TextureStore::KeepToBudget(size_t budget, size_t upcoming) {
   if (_pictureBytes + upcoming <= budget) return;
   std::vector<Copies::iterator> idle;
   for (auto copy = _copies.begin(); copy != _copies.end(); ++copy) {

@@ -35,9 +35,8 @@ class TextureStore {
   // The budget is set for one pixel to the unit, where art at its own size lacks its finest mipmap. It
   // grows with the square of the pixels to the unit, as the texels that a frame samples do on average,
   // though each copy's bytes jump by whole mipmaps. Where art needs its finest one, every copy is whole,
-  // and a larger budget only holds more pictures, to be decoded again less often: there it is what whole
-  // copies need, or `leftByWindow`, what the window's own pixels leave of the drawing budget, if that is
-  // more.
+  // and a larger budget only holds more pictures, to be decoded again less often: past there it goes on
+  // growing so only as far as `leftByWindow`, what the window's own pixels leave of the drawing budget.
   static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit, size_t leftByWindow);
 
   // Once before each frame's binds, with what the frame draws and the window's size in pixels.
@@ -60,7 +59,7 @@ class TextureStore {
 
   void FreeGone();
   size_t Upcoming() const;
-  void KeepToBudget(float pixelsPerUnit, Vec2 windowSize, size_t upcoming);
+  void KeepToBudget(size_t budget, size_t upcoming);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
   int NeededNow(const Texture& texture) const;
   Copies::iterator Upload(const Texture& texture, int finestLevel);

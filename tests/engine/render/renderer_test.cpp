@@ -294,31 +294,33 @@ TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAn
 
 // Each picture fills the window at one texel to the pixel, so its copy is whole however many pixels a unit
 // has. The budget grows with the square of the pixels to the unit until art at its own size, two texels to
-// the unit, needs its finest mipmap, at about 1.4: past that, whole copies need no more, and it grows only
-// into what the window's pixels leave of the drawing budget. Two copies take 672 bytes, and the window's
-// pixels 256.
-TEST_F(RendererTest, ADenserWindowsBudgetGrowsAsItsCopiesUntilTheyAreWholeThenIntoWhatItsPixelsLeave) {
+// the unit, needs its finest mipmap, at about 1.4: past that, whole copies need no more, and it goes on
+// growing only into what the window's pixels leave of the drawing budget. Two copies take 672 bytes, and
+// the window's pixels 256.
+TEST_F(RendererTest, ADenserWindowHasABudgetThatGrowsAsItsCopiesUntilTheyAreWholeThenIntoWhatItsPixelsLeave) {
   constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
   constexpr size_t kWindowBytes = size_t{4} * kSide * kSide;
   constexpr size_t kAmple = size_t{1} << 20;
   struct Case {
     size_t budget;
     float pixelsPerUnit;
-    size_t leftByWindow;
+    size_t drawingBudget;
     bool olderGivenBack;
   };
   const Case cases[]{{kOnePicture * 3 / 2, 1, kAmple, true},
                      {kOnePicture * 3 / 2, 1.2F, kAmple, false},
                      {kOnePicture, 1.39F, kAmple, true},
                      {kOnePicture * 11 / 10, 1.39F, kAmple, false},
-                     {kOnePicture, 2.88F, 0, true},
-                     {kOnePicture * 11 / 10, 2.88F, 0, false},
-                     {kOnePicture, 2.88F, 2 * kOnePicture - 1, true},
-                     {kOnePicture, 2.88F, 2 * kOnePicture, false}};
-  for (const auto& [budget, pixelsPerUnit, leftByWindow, olderGivenBack] : cases) {
-    SCOPED_TRACE(fmt::format("a budget of {} at {} pixels to the unit, with {} left by the window", budget,
-                             pixelsPerUnit, leftByWindow));
-    Renderer budgeted(window, budget, kWindowBytes + leftByWindow);
+                     {kOnePicture * 9 / 10, 1.45F, kAmple, true},
+                     {kOnePicture, 2.88F, kWindowBytes, true},
+                     {kOnePicture * 11 / 10, 2.88F, kWindowBytes, false},
+                     {kOnePicture, 2.88F, kWindowBytes / 2, true},
+                     {kOnePicture, 2.88F, kWindowBytes + 2 * kOnePicture - 1, true},
+                     {kOnePicture, 2.88F, kWindowBytes + 2 * kOnePicture, false}};
+  for (const auto& [budget, pixelsPerUnit, drawingBudget, olderGivenBack] : cases) {
+    SCOPED_TRACE(fmt::format("a budget of {} at {} pixels to the unit, and a drawing budget of {}", budget,
+                             pixelsPerUnit, drawingBudget));
+    Renderer budgeted(window, budget, drawingBudget);
     int decodes = 0;
     const auto older = Counted(decodes);
     const auto newer = Counted(decodes);
