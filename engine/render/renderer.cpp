@@ -16,9 +16,10 @@ namespace {
 constexpr int kChannels = 4;
 
 // The software renderer takes and frees its working blocks, of 64 KiB and a little more, by the hundred
-// thousand as it draws; the heap keeps those. Anything larger, as are nearly all of a texture's levels, the
-// C library maps by itself, so that its pages go back to the system as soon as it is freed: otherwise the
-// pictures that come and go would leave the heap ever larger, and only a trim would hand its holes back.
+// thousand as it draws; the heap keeps those. Anything larger, as are the copies of all but the smallest
+// pictures, the C library maps by itself, so that its pages go back to the system as soon as it is freed:
+// otherwise the pictures that come and go would leave the heap ever larger, and only a trim would hand its
+// holes back.
 constexpr int kOwnMappingBytes = 96 << 10;
 
 void Clear(glm::ivec2 size) {
