@@ -169,6 +169,12 @@ TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
     // Whole numbers, and texts that are no number, have nothing to change.
     EXPECT_EQ(NumberText::Shown(3.0F), "3");
     EXPECT_EQ(NumberText::Shown("v1.2"), "v1.2");
+    // Where a language has brackets of its own, none of its texts carries the Latin ones.
+    if (written.open.starts_with("（")) {
+      for (const auto& [term, text] : TextsOf(written.language)) {
+        EXPECT_EQ(text.find_first_of("()"), std::string::npos) << "the term '" << term << "': " << text;
+      }
+    }
     // A piece of equipment is named "Kind(Quality)".
     for (const auto* piece : Rows<EquipCfg>()) {
       const Fields halves(piece->Name, '(');
