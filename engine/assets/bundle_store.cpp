@@ -105,14 +105,10 @@ void BundleStore::Verify(const BundleInfo& bundle) const {
 }
 
 std::shared_ptr<const Texture> BundleStore::OpenPage(const PageInfo& page) const {
-  auto decode = [page, path = PathOf(page.bundle), decryption = _decryption] {
-    const auto read = [&] {
-      return DecompressPixels(ReadFrame(page.bundle, path, decryption.get()), page.width, page.height);
-    };
-    Pixels pixels;
-    Guarded([&] { pixels = Naming(path, read); });
-    pixels.resize(PixelBytes(page.width, page.height));
-    return pixels;
+  Texture::Decoder decode = [page, path = PathOf(page.bundle), decryption = _decryption](const auto& take) {
+    Naming(path, [&] {
+      DecompressPixels(ReadFrame(page.bundle, path, decryption.get()), page.width, page.height, take);
+    });
   };
   return std::make_shared<Texture>(page.width, page.height, std::move(decode));
 }

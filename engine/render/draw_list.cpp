@@ -12,18 +12,27 @@ namespace {
 
 constexpr Rect kDefaultView{{-667, -375}, {667, 375}};
 
+struct TexelRates {
+  float least = std::numeric_limits<float>::infinity();
+  float most = 0;
+};
+
 // GL may take for texels per pixel anything from the largest rate at which one texture coordinate, counted
-// in texels, changes along one screen axis, up to the sum of such rates; this is the least. A polygon maps
-// its texture affinely, so its first triangle gives the rates of the whole. One that has collapsed to a
-// line covers no pixel.
-float TexelsPerUnit(std::span<const DrawList::Vertex> corners, Vec2 textureSize) {
+// in texels, changes along one screen axis, up to the sum of such rates for the two coordinates; the least
+// is the first. The most is the larger of the sums of the rates along one screen axis, which bounds the
+// exact scale factor: a GL that takes more samples the coarsest mipmap that a copy holds, finer than the one
+// it chose. A polygon maps its texture affinely, so its first triangle gives the rates of the whole. One
+// that has collapsed to a line covers no pixel.
+TexelRates TexelsPerUnit(std::span<const DrawList::Vertex> corners, Vec2 textureSize) {
   const glm::mat2 world{corners[1].position - corners[0].position, corners[2].position - corners[0].position};
-  if (glm::determinant(world) == 0) return std::numeric_limits<float>::infinity();
+  if (glm::determinant(world) == 0) return {};
   const glm::mat2 texels{(corners[1].uv - corners[0].uv) * textureSize,
                          (corners[2].uv - corners[0].uv) * textureSize};
   const glm::mat2 rates = texels * glm::inverse(world);
-  const Vec2 largest = glm::max(glm::abs(rates[0]), glm::abs(rates[1]));
-  return std::max(largest.x, largest.y);
+  const Vec2 alongX = glm::abs(rates[0]);
+  const Vec2 alongY = glm::abs(rates[1]);
+  const Vec2 largest = glm::max(alongX, alongY);
+  return {std::max(largest.x, largest.y), std::max(alongX.x + alongX.y, alongY.x + alongY.y)};
 }
 
 }  // namespace
@@ -59,8 +68,9 @@ void DrawList::AddPolygon(const Affine& transform, std::span<const TexturedPoint
     _vertices.push_back({transform * point.position, point.uv, brush.color});
   }
   if (brush.texture && !brush.texture->isMask()) {
-    batch.texelsPerUnit = std::min(batch.texelsPerUnit,
-                                   TexelsPerUnit(std::span(_vertices).subspan(first), brush.texture->size()));
+    const TexelRates rates = TexelsPerUnit(std::span(_vertices).subspan(first), brush.texture->size());
+    batch.texelsPerUnit = std::min(batch.texelsPerUnit, rates.least);
+    batch.mostTexelsPerUnit = std::max(batch.mostTexelsPerUnit, rates.most);
   }
   for (uint32_t corner = first + 1; corner <= first + triangles; ++corner) {
     for (const uint32_t index : {first, corner, corner + 1}) _indices.push_back(index);

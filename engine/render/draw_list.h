@@ -40,6 +40,8 @@ class DrawList {
     // How closely a picture is looked at: the fewest texels to a world unit that GL may find in any of the
     // batch's polygons. It sets the finest mipmap that the picture must have.
     float texelsPerUnit = std::numeric_limits<float>::infinity();
+    // And the most, which sets the coarsest mipmap that it may sample.
+    float mostTexelsPerUnit = 0;
   };
 
   // A list starts out showing 1334 x 750 units around the origin, at one pixel to the unit.

@@ -17,8 +17,9 @@ class Renderer {
   // its frames sample do. The copies pass it only where one frame's own pictures do, as when a battle
   // opens, so a smaller budget would lower the peak little and decode more.
   static constexpr size_t kPictureBudget = size_t{48} << 20;
-  // Once copies are whole, the budget may grow into what the window's own pixels, four bytes each, leave
-  // of this: the smaller such a window, the more pictures it holds, and the fewer it decodes again.
+  // Once copies are as fine as the art, the budget may grow into what the window's own pixels, four bytes
+  // each, leave of this: the smaller such a window, the more pictures it holds, and the fewer it decodes
+  // again.
   static constexpr size_t kDrawingBudget = size_t{128} << 20;
 
   explicit Renderer(const Window& window, size_t pictureBudget = kPictureBudget,

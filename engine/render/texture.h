@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 // Rows from the top down, with no padding. So uv (0, 0) is a picture's top left corner.
 using Pixels = std::vector<uint8_t>;
+
+constexpr size_t PixelBytes(int width, int height) { return size_t{4} * width * height; }
 
 // Art is rasterised at this many texels to the world unit, unless it asks for another resolution.
 inline constexpr float kArtTexelsPerUnit = 2;
@@ -33,12 +36,18 @@ struct TextureCosts {
 
 class Texture {
  public:
-  // Gives red, green, blue and alpha bytes, premultiplied.
-  using Decoder = std::function<Pixels()>;
+  // Takes a picture's next bytes, red, green, blue and alpha to the pixel and premultiplied, rows from the
+  // top down.
+  using Take = std::function<void(std::span<const uint8_t>)>;
+  // Hands the whole picture to `take` as it is decoded, a run of bytes at a time, so that it is never
+  // held whole. It fails on a picture that turns out damaged, which may be once every byte is handed on.
+  using Decoder = std::function<void(const Take& take)>;
 
   // A picture, drawn with mipmaps. Leave 8 clear pixels between the sprites of an atlas.
   Texture(int width, int height, Decoder decoder)
       : _width(width), _height(height), _decoder(std::move(decoder)) {}
+  // One that is made whole at once.
+  Texture(int width, int height, const std::function<Pixels()>& make);
   // A clear mask of one byte of coverage to the pixel, drawn as white and filled in by Paint.
   Texture(int width, int height) : _width(width), _height(height) {}
 
@@ -49,8 +58,11 @@ class Texture {
   int height() const { return _height; }
   Vec2 size() const { return {_width, _height}; }
   bool isMask() const { return !_decoder; }
-  // Of a picture, anew at each call.
-  Pixels Decode() const { return _decoder(); }
+  // Of a picture, anew at each call, to `take`. A decoder's failure, or bytes that do not fill the picture
+  // exactly, are logged, and false tells `take`'s owner to show the picture clear.
+  bool Decode(const Take& take) const;
+  // The whole picture, or a clear one where it cannot be decoded.
+  Pixels Decode() const;
 
   struct Patch {
     int x = 0;

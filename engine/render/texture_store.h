@@ -3,8 +3,8 @@
 // and are decoded again when they are next drawn; masks are painted bit by bit, so theirs stay.
 //
 // A picture's copy holds only the mipmaps that the frames so far could sample: none finer than a pixel
-// needs, however large the picture. A frame that looks at it more closely makes it anew, finer, before
-// drawing it.
+// needs, however large the picture, and none coarser than its smallest look needs. A frame that looks at
+// it more closely, or from further off, makes it anew with those mipmaps too before drawing it.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -29,14 +29,25 @@ class TextureStore {
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
+  // The mipmaps of a picture that a copy holds, or that a frame may sample.
+  struct LevelSpan {
+    int finest = 0;
+    int coarsest = 0;
+
+    bool Holds(LevelSpan other) const { return finest <= other.finest && coarsest >= other.coarsest; }
+  };
+
   // The finest mipmap that GL may sample where a pixel spans `texelsPerPixel` texels or more, of a picture
   // that has all its mipmaps.
   static int FinestLevel(float texelsPerPixel);
+  // And the coarsest, where a pixel spans `texelsPerPixel` texels or fewer.
+  static int CoarsestLevel(float texelsPerPixel);
   // The budget is set for one pixel to the unit, where art at its own size lacks its finest mipmap. It
   // grows with the square of the pixels to the unit, as the texels that a frame samples do on average,
-  // though each copy's bytes jump by whole mipmaps. Where art needs its finest one, every copy is whole,
-  // and a larger budget only holds more pictures, to be decoded again less often: past there it goes on
-  // growing so only as far as `leftByWindow`, what the window's own pixels leave of the drawing budget.
+  // though each copy's bytes jump by whole mipmaps. Where art needs its finest one, copies are as fine as
+  // they get, and a larger budget only holds more pictures, to be decoded again less often: past there it
+  // goes on growing so only as far as `leftByWindow`, what the window's own pixels leave of the drawing
+  // budget.
   static size_t Budget(size_t budgetAtOnePixel, float pixelsPerUnit, size_t leftByWindow);
 
   // Once before each frame's binds, with what the frame draws and the window's size in pixels.
@@ -53,7 +64,7 @@ class TextureStore {
     GLuint name = 0;
     size_t pictureBytes = 0;  // None for a mask, whose copy is never given back.
     uint64_t lastFrame = 0;
-    int finestLevel = 0;
+    LevelSpan levels;
   };
   using Copies = std::map<std::weak_ptr<const char>, Copy, std::owner_less<>>;
 
@@ -61,8 +72,8 @@ class TextureStore {
   size_t Upcoming() const;
   void KeepToBudget(size_t budget, size_t upcoming);
   void NoteNeeds(const DrawList& list, float pixelsPerUnit);
-  int NeededNow(const Texture& texture) const;
-  Copies::iterator Upload(const Texture& texture, int finestLevel);
+  LevelSpan NeededNow(const Texture& texture) const;
+  Copies::iterator Upload(const Texture& texture, LevelSpan levels);
   void GiveBack(Copies::iterator copy);
   template <class Giving>
   void TimeGivingBack(const Giving& giving);
@@ -74,7 +85,7 @@ class TextureStore {
   Texture _white;
   Copies _copies;
   // What this frame's batches need of each texture that they draw.
-  std::unordered_map<const Texture*, int> _finestThisFrame;
+  std::unordered_map<const Texture*, LevelSpan> _neededThisFrame;
   TextureCosts _costs;
   double _givingBackThisFrame = 0;
   TextureReleaser _releaser;

@@ -145,6 +145,108 @@ TEST_F(RendererTest, ATextureIsDecodedOnceAndFreedWhenItIsGone) {
   EXPECT_TRUE(Soon([this] { return renderer.textureCosts().trims == 1; })) << "and the heap trimmed";
 }
 
+// What GL's mipmap of a picture of `size` holds at `level`: each texel the rounded mean of four above it,
+// with an odd last row or column left out.
+Pixels MipmapOf(Pixels pixels, glm::ivec2 size, int level) {
+  for (; level > 0; --level, size /= 2) {
+    Pixels halved;
+    for (int y = 0; y + 1 < size.y; y += 2) {
+      for (int x = 0; x + 1 < size.x; x += 2) {
+        for (int c = 0; c < 4; ++c) {
+          const auto at = [&](int dx, int dy) { return int{pixels[4 * ((y + dy) * size.x + x + dx) + c]}; };
+          halved.push_back(static_cast<uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4));
+        }
+      }
+    }
+    pixels = std::move(halved);
+  }
+  return pixels;
+}
+
+// Opaque noise, with more rows than a copy is made of at a time and an odd count of them at every mipmap.
+// Each mipmap is drawn a texel to the pixel, eight rows at a time, from the top, across the seams between
+// strips, and at the bottom; the picture is handed over in runs that end mid-row. It is drawn as a picture
+// of its own at each mipmap, whose copy holds that one alone, and as one picture drawn ever smaller, whose
+// copy is made again with all three.
+TEST_F(RendererTest, APictureDecodedARunAtATimeShowsEveryMipmapAsAWholeOneWould) {
+  constexpr glm::ivec2 kSize{10, 151};
+  constexpr size_t kRun = 97;
+  Pixels noise(size_t{4} * kSize.x * kSize.y);
+  uint32_t seed = 7;
+  for (size_t at = 0; at < noise.size(); ++at) {
+    seed = seed * 1664525 + 1013904223;
+    noise[at] = at % 4 == 3 ? 255 : static_cast<uint8_t>(seed >> 24);
+  }
+  const auto picture = [&] {
+    return std::make_unique<Texture>(kSize.x, kSize.y, [&](const Texture::Take& take) {
+      for (size_t at = 0; at < noise.size(); at += kRun)
+        take(std::span<const uint8_t>(noise).subspan(at, std::min(kRun, noise.size() - at)));
+    });
+  };
+  const auto shared = picture();
+  for (int level = 0; level < 3; ++level) {
+    const auto own = picture();
+    for (const Texture* texture : {own.get(), shared.get()}) {
+      const bool alone = texture == own.get();
+      const glm::ivec2 size = kSize / (1 << level);
+      const Pixels expected = MipmapOf(noise, kSize, level);
+      for (const int from : {0, 60 >> level, 124 >> level, size.y}) {
+        const int top = std::min(from, size.y - kSide);
+        SCOPED_TRACE(
+            fmt::format("level {}, rows from {}, {}", level, top, alone ? "alone" : "with the others"));
+        list.Reset(kView, 1);
+        list.AddQuad({}, {{0, static_cast<float>(kSide + top - size.y)}, {size.x, kSide + top}}, kWhole,
+                     {texture});
+        renderer.Draw(list);
+        const Pixels drawn = renderer.ReadPixels();
+        for (int y = 0; y < kSide; ++y) {
+          for (int x = 0; x < std::min(size.x, kSide); ++x) {
+            const size_t at = 4 * ((top + y) * size.x + x);
+            const size_t shown = 4 * (y * kSide + x);
+            ASSERT_THAT((Rgb{drawn[shown], drawn[shown + 1], drawn[shown + 2]}),
+                        IsAbout({expected[at], expected[at + 1], expected[at + 2]}))
+                << x << ", " << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The copy takes the first strip of a picture that fails after its first run of rows, is given too few, or
+// too many. Drawn at a texel to the pixel and small, it has all three mipmaps.
+TEST_F(RendererTest, APictureThatIsNotDecodedWholeShowsClearAtEveryMipmapAndIsReportedOnce) {
+  constexpr int kRows = 200;
+  constexpr int kRun = 100;
+  struct Case {
+    const char* name;
+    int rowsHanded;
+    bool fails;
+    const char* reported;
+  };
+  const Case cases[]{{"failing part way", kRun, true, "cut short"},
+                     {"short of rows", kRun, false, "was given 3200 bytes"},
+                     {"with rows to spare", 3 * kRun, false, "more than 6400 bytes"}};
+  for (const auto& [name, rowsHanded, fails, reported] : cases) {
+    SCOPED_TRACE(name);
+    const Texture broken(kSide, kRows, [&](const Texture::Take& take) {
+      const Pixels run(PixelBytes(kSide, kRun), 255);
+      for (int rows = 0; rows < rowsHanded; rows += kRun) take(run);
+      if (fails) Fail("it is cut short");
+    });
+    Renderer by(window);
+    list.Clear();
+    Fill({.color = {0, 0, 1, 1}});
+    list.AddQuad({}, {{0, kSide - kRows}, {kSide, kSide}}, kWhole, {&broken});
+    list.AddQuad({}, {{kSide / 2, kSide / 2}, {kSide, kSide}}, kWhole, {&broken});
+    EXPECT_THAT(DrawnAt(0, 0, by), IsAbout({0, 0, 255})) << "a texel to the pixel";
+    ExpectOneErrorNaming(reported);
+    const uint64_t decodes = by.textureCosts().decodes;
+    EXPECT_THAT(DrawnAt(kSide - 1, 0, by), IsAbout({0, 0, 255})) << "fifty texels to the pixel";
+    EXPECT_EQ(by.textureCosts().decodes, decodes) << "its clear copy stays";
+  }
+}
+
 // Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
 TEST(TextureStoreTest, APictureNeedsNoMipmapFinerThanItsPixelsCanShow) {
   struct Case {
@@ -164,20 +266,42 @@ TEST(TextureStoreTest, APictureNeedsNoMipmapFinerThanItsPixelsCanShow) {
   EXPECT_EQ(TextureStore::FinestLevel(2 * std::sqrt(2.0F) * kJustPast), 1);
 }
 
+TEST(TextureStoreTest, APictureNeedsNoMipmapCoarserThanItsPixelsCanShow) {
+  constexpr float kJustShort = 0.995F;
+  struct Case {
+    float texelsPerPixel;
+    int level;
+    const char* why;
+  };
+  const Case cases[]{{0.5F, 0, "magnified"},
+                     {1.3F, 0, ""},
+                     {2, 1, ""},
+                     {16, 2, "there are no more"},
+                     {std::sqrt(2.0F) * kJustShort, 1, "GL's rounding may take it"},
+                     {2 * std::sqrt(2.0F) * kJustShort, 2, "GL's rounding may take it"}};
+  for (const auto& [texelsPerPixel, level, why] : cases) {
+    EXPECT_EQ(TextureStore::CoarsestLevel(texelsPerPixel), level) << texelsPerPixel << " texels: " << why;
+  }
+}
+
 // A texture of 16 x 16 texels on a square of 4 units.
-TEST(DrawListTest, ABatchKnowsTheFewestTexelsToAUnitThatGlMayTake) {
+TEST(DrawListTest, ABatchKnowsTheFewestAndTheMostTexelsToAUnitThatGlMayTake) {
   const Texture picture(16, 16, [] { return Pixels(); });
   struct Case {
     float degrees;
     Vec2 scale;
-    float texelsPerUnit;
+    float fewest;
+    float most;
   };
-  const Case cases[]{
-      {0, {1, 1}, 4}, {0, {2, 2}, 2}, {90, {1, 1}, 4}, {45, {1, 1}, 2 * std::sqrt(2.0F)}, {0, {2, 1}, 4}};
-  for (const auto& [degrees, scale, texelsPerUnit] : cases) {
+  const Case cases[]{{0, {1, 1}, 4, 4},  {0, {2, 2}, 2, 2},
+                     {90, {1, 1}, 4, 4}, {45, {1, 1}, 2 * std::sqrt(2.0F), 4 * std::sqrt(2.0F)},
+                     {0, {2, 1}, 4, 4},  {0, {1, 0.5F}, 8, 8}};
+  for (const auto& [degrees, scale, fewest, most] : cases) {
+    SCOPED_TRACE(fmt::format("turned {} degrees, scaled {} by {}", degrees, scale.x, scale.y));
     DrawList list;
     list.AddQuad(Affine::From({0, 0}, degrees, scale), {{0, 0}, {4, 4}}, kWhole, {&picture});
-    EXPECT_NEAR(list.batches().at(0).texelsPerUnit, texelsPerUnit, 1e-4) << degrees;
+    EXPECT_NEAR(list.batches().at(0).texelsPerUnit, fewest, 1e-4);
+    EXPECT_NEAR(list.batches().at(0).mostTexelsPerUnit, most, 1e-4);
   }
   DrawList list;
   list.AddQuad({}, {{0, 0}, {4, 4}}, kWhole, {&picture});
@@ -185,13 +309,15 @@ TEST(DrawListTest, ABatchKnowsTheFewestTexelsToAUnitThatGlMayTake) {
   list.AddQuad(Affine::From({0, 0}, 0, {0, 1}), {{0, 0}, {1, 1}}, kWhole, {&picture});
   ASSERT_EQ(list.batches().size(), 1);
   EXPECT_EQ(list.batches()[0].texelsPerUnit, 2) << "the closest look counts; a collapsed quad shows nothing";
+  EXPECT_EQ(list.batches()[0].mostTexelsPerUnit, 4) << "and so does the furthest";
 }
 
 // Black and white texels alternate, so every mipmap but the finest is an even grey.
 class CheckedPictureTest : public RendererTest {
  protected:
   static constexpr int kLarge = 2 * kSide;
-  static constexpr Rect kSmall{{0, kSide / 2}, {kSide / 2, kSide}};
+  // Three texels to a pixel, where the finest mipmap alone would show single texels.
+  static constexpr Rect kSmall{{0, kSide - kLarge / 3.0F}, {kLarge / 3.0F, kSide}};
   static constexpr Rect kTexelToPixel{{0, kSide - kLarge}, {kLarge, kSide}};
 
   // The two pixels at the top left.
@@ -217,51 +343,79 @@ class CheckedPictureTest : public RendererTest {
 };
 
 const auto kChecksShow = testing::Pair(IsAbout({255, 255, 255}), IsAbout({0, 0, 0}));
+const auto kGreyShows = testing::Pair(IsAbout({128, 128, 128}), IsAbout({128, 128, 128}));
 
-TEST_F(CheckedPictureTest, APictureDrawnLargerGetsItsFinerMipmapsInThatFrame) {
-  const auto drawnOn = [&](const Rect& rect) {
-    list.Clear();
-    list.AddQuad({}, rect, kWhole, {&checks});
-    return TopLeft();
-  };
-  EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
-  EXPECT_EQ(LevelsHeld(), 1) << "four texels to a pixel need only the coarsest";
-  EXPECT_THAT(drawnOn(kTexelToPixel), kChecksShow);
-  EXPECT_EQ(LevelsHeld(), 3);
-  EXPECT_THAT(drawnOn(kSmall).first, IsAbout({128, 128, 128}));
-  EXPECT_EQ(decodes, 2) << "once for the coarse copy, once for the fine one, which serves both";
+// Drawn at one size and then at the other, a picture is made anew with the mipmaps of both, which serve the
+// first size again. Three texels to a pixel need only the coarsest, and one only the finest.
+TEST_F(CheckedPictureTest, APictureDrawnAtANewSizeGetsItsMipmapsForItInThatFrame) {
+  for (const bool smallFirst : {true, false}) {
+    SCOPED_TRACE(smallFirst ? "small, then large" : "large, then small");
+    Renderer by(window);
+    decodes = 0;
+    const auto drawnOn = [&](bool small) {
+      list.Clear();
+      list.AddQuad({}, small ? kSmall : kTexelToPixel, kWhole, {&checks});
+      EXPECT_THAT(TopLeft(by), small ? kGreyShows : kChecksShow);
+    };
+    drawnOn(smallFirst);
+    EXPECT_EQ(LevelsHeld(), 1);
+    drawnOn(!smallFirst);
+    EXPECT_EQ(LevelsHeld(), 3);
+    drawnOn(smallFirst);
+    EXPECT_EQ(decodes, 2) << "once for the first copy, once for the whole one, which serves both";
+  }
 }
 
-// A plain quad between the two keeps them in batches of their own.
-TEST_F(CheckedPictureTest, APictureDrawnSmallAndLargeInOneFrameShowsItsDetailWhereItIsLarge) {
-  list.AddQuad({}, kSmall, kWhole, {&checks});
-  list.AddQuad({}, kSmall, kWhole, {.color = {0, 0, 1, 1}});
-  list.AddQuad({}, kTexelToPixel, kWhole, {&checks});
-  ASSERT_EQ(list.batches().size(), 3);
-  EXPECT_THAT(TopLeft(), kChecksShow);
-  EXPECT_EQ(decodes, 1);
+// A plain quad between the two keeps them in batches of their own, and whichever is drawn over the other,
+// each shows the mipmap of its size.
+TEST_F(CheckedPictureTest, APictureDrawnSmallAndLargeInOneFrameShowsEachAsItsSizeNeeds) {
+  for (const bool smallOnTop : {false, true}) {
+    SCOPED_TRACE(smallOnTop ? "the small one on top" : "the large one on top");
+    Renderer by(window);
+    list.Clear();
+    list.AddQuad({}, smallOnTop ? kTexelToPixel : kSmall, kWhole, {&checks});
+    list.AddQuad({}, kSmall, kWhole, {.color = {0, 0, 1, 1}});
+    list.AddQuad({}, smallOnTop ? kSmall : kTexelToPixel, kWhole, {&checks});
+    ASSERT_EQ(list.batches().size(), 3);
+    EXPECT_THAT(TopLeft(by), smallOnTop ? kGreyShows : kChecksShow);
+    EXPECT_THAT((std::pair{DrawnAt(kSide - 2, 0, by), DrawnAt(kSide - 1, 0, by)}), kChecksShow)
+        << "beside it";
+  }
+  EXPECT_EQ(decodes, 2) << "once for each renderer";
 }
 
 // As a popup's picture does, from nothing to a little past its full size and back to it, over half a
-// second. It needs ever finer mipmaps on the way.
-TEST_F(CheckedPictureTest, APictureThatGrowsInIsDecodedAtMostTwice) {
+// second, it needs ever finer mipmaps; shrinking away from its full size, ever coarser ones.
+TEST_F(CheckedPictureTest, APictureThatGrowsInOrShrinksAwayIsDecodedAtMostTwice) {
   constexpr int kFrames = 30;
   constexpr float kOvershoot = 1.1F;
-  for (int frame = 0; frame <= kFrames; ++frame) {
-    const float t = static_cast<float>(frame) / kFrames;
-    const float scale = t < 0.8F ? kOvershoot * t / 0.8F : glm::mix(kOvershoot, 1.0F, (t - 0.8F) / 0.2F);
+  const auto growing = [](float t) {
+    return t < 0.8F ? kOvershoot * t / 0.8F : glm::mix(kOvershoot, 1.0F, (t - 0.8F) / 0.2F);
+  };
+  const auto shrinking = [](float t) { return 1 - t; };
+  for (const bool grows : {true, false}) {
+    SCOPED_TRACE(grows ? "growing in" : "shrinking away");
+    Renderer by(window);
+    decodes = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const float t = static_cast<float>(frame) / kFrames;
+      list.Clear();
+      list.AddQuad(Affine::From({0, kSide}, 0, Vec2(grows ? growing(t) : shrinking(t))),
+                   {{0, -kLarge}, {kLarge, 0}}, kWhole, {&checks});
+      by.Draw(list);
+    }
     list.Clear();
-    list.AddQuad(Affine::From({0, kSide}, 0, Vec2(scale)), {{0, -kLarge}, {kLarge, 0}}, kWhole, {&checks});
-    if (frame < kFrames) renderer.Draw(list);
+    list.AddQuad({}, grows ? kTexelToPixel : kSmall, kWhole, {&checks});
+    EXPECT_THAT(TopLeft(by), grows ? kChecksShow : kGreyShows);
+    EXPECT_LE(decodes, 2);
   }
-  EXPECT_THAT(TopLeft(), kChecksShow);
-  EXPECT_LE(decodes, 2);
 }
 
-// Two pictures of 8 x 8 pixels, with their mipmaps, are 336 bytes each, so a budget of one holds only the
-// latest, and the second takes the first's room before it is decoded.
+// Two pictures of 8 x 8 pixels, drawn at a texel to the pixel, need only their finest mipmap, 256 bytes
+// each, so a budget of one holds only the latest, and the second takes the first's room before it is
+// decoded.
 TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAndIsDecodedAgain) {
-  constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
+  constexpr size_t kOnePicture = size_t{4} * kSide * kSide;
   Renderer budgeted(window, kOnePicture);
   std::map<uint8_t, int> decodes;
   const auto plain = [&](uint8_t red) {
@@ -292,13 +446,14 @@ TEST_F(RendererTest, APictureNotDrawnLatelyGivesItsCopyBackOnceTheBudgetIsFullAn
   EXPECT_EQ(budgeted.textureCosts().mostPictureBytes, kOnePicture) << "room is made before a decode";
 }
 
-// Each picture fills the window at one texel to the pixel, so its copy is whole however many pixels a unit
-// has. The budget grows with the square of the pixels to the unit until art at its own size, two texels to
-// the unit, needs its finest mipmap, at about 1.4: past that, whole copies need no more, and it goes on
-// growing only into what the window's pixels leave of the drawing budget. Two copies take 672 bytes, and
-// the window's pixels 256.
-TEST_F(RendererTest, ADenserWindowHasABudgetThatGrowsAsItsCopiesUntilTheyAreWholeThenIntoWhatItsPixelsLeave) {
-  constexpr size_t kOnePicture = size_t{4} * (8 * 8 + 4 * 4 + 2 * 2);
+// Each picture fills the window at one texel to the pixel, so its copy is its finest mipmap however many
+// pixels a unit has. The budget grows with the square of the pixels to the unit until art at its own size,
+// two texels to the unit, needs its finest mipmap, at about 1.4: past that, copies need no more, and it
+// goes on growing only into what the window's pixels leave of the drawing budget. Two copies take 512
+// bytes, and the window's pixels 256.
+TEST_F(RendererTest,
+       ADenserWindowHasABudgetThatGrowsAsItsCopiesUntilTheyAreAsFineAsTheArtThenIntoWhatItsPixelsLeave) {
+  constexpr size_t kOnePicture = size_t{4} * kSide * kSide;
   constexpr size_t kWindowBytes = size_t{4} * kSide * kSide;
   constexpr size_t kAmple = size_t{1} << 20;
   struct Case {
@@ -352,13 +507,13 @@ TEST_F(RendererTest, ACopyThatTheFrameDrawsIsNotGivenBackBeforeIt) {
   }
 }
 
-// A picture of 8 x 8 pixels takes 336 bytes with its mipmaps, and one of 4 x 4 84. A budget of 700 holds
-// three of them only once one of the two idle ones has given its copy back: the one that has held the more
-// bytes idle for the more frames, which is the large one unless the small one has idled four times as long,
-// or the large one was drawn in the last frame. Then both are drawn, the one kept first, so that it is not
-// given back in turn.
+// Drawn over the window, a picture of 8 x 8 pixels needs only its finest mipmap, 256 bytes, and one of 4 x 4
+// 64. A budget of 540 holds three of them only once one of the two idle ones has given its copy back: the
+// one that has held the more bytes idle for the more frames, which is the large one unless the small one
+// has idled four times as long, or the large one was drawn in the last frame. Then both are drawn, the one
+// kept first, so that it is not given back in turn.
 TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
-  constexpr size_t kBudget = 700;
+  constexpr size_t kBudget = 540;
   struct Case {
     int blanksAfterSmall;
     int blanksAfterLarge;
@@ -391,24 +546,28 @@ TEST_F(RendererTest, TheCopyThatHasHeldTheMostBytesIdleTheLongestGoesFirst) {
   }
 }
 
-// A picture of 8 x 8 pixels drawn at half its size needs only its coarser mipmaps, 80 bytes, so a budget
-// of 160 holds two of them. Drawn whole, one takes 336, and the other gives its room.
+// A picture of 8 x 8 pixels drawn at half its size needs only its mipmap of 4 x 4, 64 bytes, so a budget of
+// 160 holds two of them. Drawn whole, one is made anew with its two finest, 320 bytes, which adds 256: the
+// other gives its room where the budget cannot hold 384.
 TEST_F(RendererTest, ACopyTakesTheRoomOfTheMipmapsThatItHolds) {
-  Renderer budgeted(window, 160);
-  int decodes = 0;
-  const auto first = Counted(decodes);
-  const auto second = Counted(decodes);
-  const auto draw = [&](const Texture& texture, float scale) {
-    list.Reset(kView, 1);
-    list.AddQuad({}, Rect{{0, 0}, Vec2(kSide * scale)}, kWhole, {&texture});
-    budgeted.Draw(list);
-  };
-  draw(*first, 0.5F);
-  draw(*second, 0.5F);
-  draw(*first, 0.5F);
-  EXPECT_EQ(decodes, 2) << "both coarse copies fit";
-  draw(*first, 1);
-  EXPECT_EQ(budgeted.textureCosts().mostPictureBytes, 336) << "the second's room was made first";
+  for (const auto& [budget, secondKept] : {std::pair{160, false}, {352, false}, {400, true}}) {
+    SCOPED_TRACE(fmt::format("a budget of {}", budget));
+    Renderer budgeted(window, budget);
+    int decodes = 0;
+    const auto first = Counted(decodes);
+    const auto second = Counted(decodes);
+    const auto draw = [&](const Texture& texture, float scale) {
+      list.Reset(kView, 1);
+      list.AddQuad({}, Rect{{0, 0}, Vec2(kSide * scale)}, kWhole, {&texture});
+      budgeted.Draw(list);
+    };
+    draw(*first, 0.5F);
+    draw(*second, 0.5F);
+    draw(*first, 0.5F);
+    EXPECT_EQ(decodes, 2) << "both coarse copies fit";
+    draw(*first, 1);
+    EXPECT_EQ(budgeted.textureCosts().mostPictureBytes, secondKept ? 384 : 320);
+  }
 }
 
 }  // namespace
