@@ -15,6 +15,13 @@ endmacro()
 find_modules(sdl2 SDL2_mixer glesv2 egl freetype2 harfbuzz harfbuzz-subset icu-uc sqlite3 libcurl libmd
              librsvg-2.0 pugixml stb libzstd)
 
+# MeCab ships no pkg-config file.
+find_library(MECAB_LIBRARY mecab REQUIRED)
+find_path(MECAB_INCLUDE_DIR mecab.h REQUIRED)
+add_library(mecab INTERFACE IMPORTED GLOBAL)
+target_link_libraries(mecab INTERFACE ${MECAB_LIBRARY})
+target_include_directories(mecab SYSTEM INTERFACE ${MECAB_INCLUDE_DIR})
+
 if(HEDGEROW_TESTS)
   find_package(Protobuf REQUIRED)
   find_package(GTest REQUIRED)

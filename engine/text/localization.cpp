@@ -8,6 +8,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/base/run_local.h"
 #include "engine/device/preferences.h"
+#include "engine/text/rich_text.h"
 
 namespace Localization {
 namespace {
@@ -55,6 +56,8 @@ std::optional<std::string> Find(const Terms& terms, std::string_view term) {
 }  // namespace
 
 std::optional<std::string> Translate(std::string_view term) {
+  // A term that the code composes from texts holds their marks of phrases, which no term has.
+  if (term.find(kInPhrase) != std::string_view::npos) return Translate(WithoutPhraseMarks(term));
   auto& state = RunLocal<State>();
   if (auto added = Find(state.added[state.language], term)) return added;
   return Find(PackedTerms(state), term);

@@ -54,11 +54,14 @@ struct Names {
 };
 
 void Append(RichText& rich, Names& names, std::string_view utf8, Color color) {
-  // Each mark of a name is one character of the decoded text.
+  // Each mark of a name or a phrase is one character of the decoded text.
   static const char32_t opensName = DecodeUtf8(kNameOpens).front();
   static const char32_t closesName = DecodeUtf8(kNameCloses).front();
+  static const char32_t inPhrase = DecodeUtf8(kInPhrase).front();
   for (const char32_t character : DecodeUtf8(utf8)) {
-    if (character == opensName) {
+    if (character == inPhrase) {
+      if (!rich.inPhrase.empty()) rich.inPhrase.back() = true;
+    } else if (character == opensName) {
       if (names.open++ == 0) ++names.read;
     } else if (character == closesName) {
       names.open = std::max(names.open - 1, 0);
@@ -66,6 +69,7 @@ void Append(RichText& rich, Names& names, std::string_view utf8, Color color) {
       rich.characters += character;
       rich.colors.push_back(color);
       rich.names.push_back(names.open > 0 ? names.read : 0);
+      rich.inPhrase.push_back(false);
     }
   }
 }
@@ -97,6 +101,13 @@ std::string StripTags(std::string_view text) {
   ForEachSpan(text, kWhite, [&](std::string_view span, Color) { plain += span; });
   EraseAll(plain, kNameOpens);
   EraseAll(plain, kNameCloses);
+  EraseAll(plain, kInPhrase);
+  return plain;
+}
+
+std::string WithoutPhraseMarks(std::string_view text) {
+  std::string plain(text);
+  EraseAll(plain, kInPhrase);
   return plain;
 }
 

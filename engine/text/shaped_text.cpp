@@ -1,16 +1,15 @@
 #include "engine/text/shaped_text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "engine/base/run_local.h"
 #include "engine/text/fonts.h"
-#include "engine/text/localization.h"
 
 namespace {
 
@@ -41,18 +40,27 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text) {
 
 using Break = ShapedText::Break;
 
-// Japanese wraps between phrases. The other languages take the standard rules, which their locales leave as
-// they are.
+// Every language takes the standard rules, which their locales leave as they are. Japanese phrases come
+// marked in the text.
 icu::BreakIterator& LineBreaker() {
-  using Breakers = std::map<std::string, std::unique_ptr<icu::BreakIterator>, std::less<>>;
-  std::unique_ptr<icu::BreakIterator>& breaker = RunLocal<Breakers>()[Localization::language()];
+  auto& breaker = RunLocal<std::unique_ptr<icu::BreakIterator>>();
   if (breaker) return *breaker;
-  const icu::Locale locale =
-      Localization::language() == "Japanese" ? icu::Locale("ja@lw=phrase") : icu::Locale::getRoot();
   UErrorCode status = U_ZERO_ERROR;
-  breaker.reset(icu::BreakIterator::createLineInstance(locale, status));
-  if (U_FAILURE(status)) Fail("no line breaks for {}: {}", Localization::language(), u_errorName(status));
+  breaker.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) Fail("no line breaks: {}", u_errorName(status));
   return *breaker;
+}
+
+// A line must end only after a hard break. The breaker's rule status is no guide: a dictionary may give
+// boundaries before a hard break the status of the break that ends their range.
+bool EndsLine(char32_t character) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+    case U_LB_MANDATORY_BREAK:
+    case U_LB_CARRIAGE_RETURN:
+    case U_LB_LINE_FEED:
+    case U_LB_NEXT_LINE: return true;
+    default: return false;
+  }
 }
 
 std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
@@ -64,7 +72,7 @@ std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
   size_t character = 0;
   for (int32_t unit = 0, end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
     for (; unit < end; unit = units.moveIndex32(unit, 1)) ++character;
-    breaks[character - 1] = breaker.getRuleStatus() >= UBRK_LINE_HARD ? Break::Must : Break::May;
+    breaks[character - 1] = EndsLine(text[character - 1]) ? Break::Must : Break::May;
   }
   // The breaker outlives this call, and would otherwise keep pointing at `units`.
   static const icu::UnicodeString kNoText;
@@ -95,7 +103,9 @@ std::vector<Break> FindBreaks(const RichText& text) {
     Break& between = breaks[i - 1];
     // The standard lets Korean break between any two syllables, but its readers expect whole words.
     if (IsHangul(characters[i]) && characters[i - 1] > U' ') between = Break::Never;
-    if (between != Break::May || text.names[i] == 0 || text.names[i] != text.names[i - 1]) continue;
+    if (between == Break::May && text.inPhrase[i - 1]) between = Break::InPhrase;
+    const bool mayBreak = between == Break::May || between == Break::InPhrase;
+    if (!mayBreak || text.names[i] == 0 || text.names[i] != text.names[i - 1]) continue;
     between = ChangesScript(characters, i) ? Break::InNameBetweenScripts : Break::InName;
   }
   return breaks;

@@ -18,8 +18,8 @@ class ShapedText {
     bool cutsWord = false;
   };
 
-  // The text must outlive it. Its breaks are those of the current language. In a run with no fonts, glyphs
-  // have made-up advances.
+  // The text must outlive it. Its breaks are the standard ones, with the marks of names and phrases. In a run
+  // with no fonts, glyphs have made-up advances.
   explicit ShapedText(const RichText& text);
 
   // A line ends at the last place where it may that fits, of the best kind that the line has. A word wider
@@ -33,6 +33,8 @@ class ShapedText {
   enum class Break : char {
     Must,
     May,
+    // Inside a Japanese phrase, which breaks only when it alone is wider than a line.
+    InPhrase,
     // Inside a name, which breaks only when it alone is wider than a line; best where one script gives way
     // to another, as between the katakana and the kanji of a Japanese name.
     InNameBetweenScripts,

@@ -74,5 +74,5 @@ class TextLayout {
 // A box's width or height of 0 sets no limit that way. The fonts are those of the current language.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize);
 
-// The text as it reads, without its <color> tags and the marks of its names.
+// The text as it reads, without its <color> tags and the marks of its names and phrases.
 std::string StripTags(std::string_view text);

@@ -1,4 +1,7 @@
 // Every text that a table or the code asks for is there in every language, formats, and can be drawn.
+#include <unicode/uscript.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -8,6 +11,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "game/core/config/game_data_loader.h"
 #include "game/core/constants/game_const.h"
@@ -137,10 +141,43 @@ TEST_P(Texts, HaveThePlaceholdersOfTheEnglishOnesAndCanBeDrawn) {
   }
 }
 
+// The standard rules make a dictionary's boundaries before a hand-placed break as hard as the break itself.
+TEST_P(Texts, BreakALineOfThemselvesOnlyWhereOneIsHandPlaced) {
+  for (const auto& [term, text] : TextsOf(GetParam())) {
+    const RichText rich = ParseRichText(text, kWhite);
+    const ShapedText shaped(rich);
+    const std::vector<ShapedText::Line> lines = shaped.BreakLines(std::numeric_limits<float>::infinity());
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      EXPECT_EQ(rich.characters[shaped.glyph(lines[i].end - 1).character], U'\n')
+          << "the term '" << term << "' breaks after line " << i << ": " << text;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Texts, testing::ValuesIn(Localization::kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
 using Marks = ShippedContent;
+
+bool IsJapaneseLetter(char32_t character) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+  return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_HAN;
+}
+
+// Japanese wraps between the phrases that the packer marks; a text without its marks would wrap anywhere.
+TEST_F(Marks, EveryJapaneseTextOfMoreThanOneLetterInARowCarriesTheMarksOfItsPhrases) {
+  for (const auto& [term, text] : TextsOf("Japanese")) {
+    const RichText rich = ParseRichText(text, kWhite);
+    bool lettersInARow = false;
+    for (size_t i = 1; i < rich.characters.size(); ++i) {
+      lettersInARow |= rich.names[i] == 0 && rich.names[i - 1] == 0 && IsJapaneseLetter(rich.characters[i]) &&
+                       IsJapaneseLetter(rich.characters[i - 1]);
+    }
+    const bool marked = std::ranges::find(rich.inPhrase, true) != rich.inPhrase.end();
+    EXPECT_TRUE(marked || !lettersInARow) << "the term '" << term << "': " << text;
+  }
+}
 
 TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
   struct Case {
@@ -178,7 +215,8 @@ TEST_F(Marks, NumbersListsAndBracketsAreWrittenAsEachLanguageWritesThem) {
     // A piece of equipment is named "Kind(Quality)".
     for (const auto* piece : Rows<EquipCfg>()) {
       const Fields halves(piece->Name, '(');
-      const std::string quality = StaticStringHelper::GetValue(Fields(halves.Text(1), ')').Text(0));
+      const std::string quality =
+          StripTags(StaticStringHelper::GetValue(Fields(halves.Text(1), ')').Text(0)));
       EXPECT_EQ(
           StripTags(StaticStringHelper::GetValue(piece->Name)),
           StripTags(StaticStringHelper::GetValue(halves.Text(0))) + written.open + quality + written.close);
@@ -191,7 +229,7 @@ double DarknessOf(std::string_view text) {
   constexpr int kEmPixels = 64;
   double ink = 0;
   double advance = 0;
-  const std::u32string characters = DecodeUtf8(text);
+  const std::u32string characters = PlainText(text, kWhite).characters;
   for (size_t i = 0; i < characters.size(); ++i) {
     const Font* font = Fonts::For(characters[i]);
     std::vector<ShapedGlyph> glyphs;

@@ -209,7 +209,7 @@ TEST_F(Plants, ARecipeJoinsItsSkillsLinesWithTheLanguagesClauseComma) {
     for (const int line : skill.Describe) lines.push_back(GameHelper::GetSkillDescItem(line, skill));
     const std::string text = fmt::format("{}view/content/item_hero_sync(Clone)[{}]/synLine/describe/m_goDesc",
                                          kRecipes, listed - recipes.begin());
-    EXPECT_EQ(Driver::TextOf(text), fmt::format("{}", fmt::join(lines, clauseComma))) << language;
+    EXPECT_EQ(Driver::TextOf(text), StripTags(fmt::format("{}", fmt::join(lines, clauseComma)))) << language;
   }
 }
 

@@ -4,10 +4,14 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/text/localization.h"
+#include "tools/pack/japanese_phrases.h"
 
 namespace Pack {
 
 using nlohmann::json;
+
+// The language whose texts wrap between phrases that the packer marks.
+constexpr std::string_view kPhrasedLanguage = "Japanese";
 
 void Translations::AddReadingJobs(const Sources& sources, Build& build) {
   for (const std::string& path : sources.List("text", ".jsonnet")) {
@@ -35,15 +39,17 @@ std::string Translations::TableOf(std::string_view language) const {
 }
 
 void Translations::Add(const std::string& source, const std::string& term, const Texts& byLanguage) {
+  Texts texts;
+  for (const std::string_view language : Localization::kLanguages) {
+    const auto text = byLanguage.find(std::string(language));
+    if (text == byLanguage.end()) Fail("the term '{}' has no text in {}", term, language);
+    texts[text->first] = language == kPhrasedLanguage ? MarkJapanesePhrases(text->second) : text->second;
+  }
   const std::scoped_lock lock(_mutex);
   if (const auto [first, isNew] = _sourceByTerm.emplace(term, source); !isNew) {
     Fail("the term '{}' is also defined by {}", term, first->second);
   }
-  for (const std::string_view language : Localization::kLanguages) {
-    const auto text = byLanguage.find(std::string(language));
-    if (text == byLanguage.end()) Fail("the term '{}' has no text in {}", term, language);
-    _tableByLanguage[text->first][term] = text->second;
-  }
+  for (auto& [language, text] : texts) _tableByLanguage[language][term] = std::move(text);
 }
 
 }  // namespace Pack

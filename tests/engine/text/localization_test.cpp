@@ -21,6 +21,13 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageOnceThePackageIsUp) {
   EXPECT_THAT(heard, testing::ElementsAre("Victoria", "Victory"));
 }
 
+// The code composes some terms from texts, which carry the marks of Japanese phrases.
+TEST_F(LocalizationTest, ATermComposedFromMarkedTextsIsFoundWithoutTheMarks) {
+  Packages::Default().Put("lang_Japanese", std::make_shared<TextAsset>(R"({"80S 勝利": "80秒以内に勝利"})"));
+  Localization::SetLanguage("Japanese");
+  EXPECT_EQ(Localization::Translate("80S 勝\u2060利"), "80秒以内に勝利");
+}
+
 TEST_F(LocalizationTest, OnlyAKnownLanguageIsRemembered) {
   Localization::SetLanguage("Korean");
   EXPECT_THAT([] { Localization::SetLanguage("Latin"); }, FailsNaming("Latin"));

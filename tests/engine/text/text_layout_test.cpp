@@ -46,19 +46,43 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
   }
 }
 
-// Japanese breaks between phrases, and a name in any script only where it must: "/" parts the lines that each
-// text should make.
+// The text with the mark of a phrase between each two characters of one: "|" parts the phrases, as the packer
+// finds them.
+std::string Phrased(std::string_view phrases) {
+  std::string marked;
+  bool inPhrase = false;
+  for (size_t at = 0, length = 1; at < phrases.size(); at += length) {
+    const auto lead = static_cast<unsigned char>(phrases[at]);
+    length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    const std::string_view character = phrases.substr(at, length);
+    if (character == "|") {
+      inPhrase = false;
+      continue;
+    }
+    const bool isMark = character == kNameOpens || character == kNameCloses;
+    if (inPhrase && !isMark) marked += kInPhrase;
+    inPhrase |= !isMark;
+    marked += character;
+  }
+  return marked;
+}
+
+// Japanese breaks between its marked phrases, inside one by the standard rules only when it alone is wider
+// than a line, and inside a name only where it must: "/" parts the lines that each text should make.
 TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndANameOnlyWhenItAloneIsWiderThanALine) {
   Localization::SetLanguage("Japanese");
-  const std::tuple<const char*, float, const char*> cases[]{
-      {"兄弟が仲間を呼ぶ。", 70, "兄弟が仲間を/呼ぶ。"},
-      {"いちばん近いゾンビを撃つ、倒れた仲間1体ごとに+40%", 170,
+  const std::tuple<std::string, float, const char*> cases[]{
+      {Phrased("兄弟が|仲間を|呼ぶ。"), 70, "兄弟が仲間を/呼ぶ。"},
+      {Phrased("いちばん|近い|ゾンビを|撃つ、|倒れた|仲間1体ごとに+40%"), 170,
        "いちばん近いゾンビを撃つ、倒れた/仲間1体ごとに+40%"},
-      {"ラディッシュを最初のマスへドラッグしよう。", 160, "ラディッシュを最初のマスへ/ドラッグしよう。"},
-      {"畑に\u2068ラディッシュ三兄弟\u2069がいる", 100, "畑に/ラディッシュ三兄弟が/いる"},
-      {"\u2068ラディッシュ三兄弟\u2069", 70, "ラディッシュ/三兄弟"},
-      {"\u2068カリフラワー判事\u2069 Lv.1", 70, "カリフラワー/判事 Lv.1"},
-      {"\u2068ラディッシュオルガン\u2069", 70, "ラディッシュオ/ルガン"},
+      {Phrased("ラディッシュを|最初の|マスへ|ドラッグしよう。"), 160,
+       "ラディッシュを最初のマスへ/ドラッグしよう。"},
+      {Phrased("一二三四五六七が|来る"), 50, "一二三四五/六七が来る"},
+      {Phrased("まだまだ|来るよ。\n仲間を|探しに|行こう。"), 100, "まだまだ来るよ。/仲間を探しに行こう。"},
+      {Phrased("畑に|\u2068ラディッシュ三兄弟\u2069が|いる"), 100, "畑に/ラディッシュ三兄弟が/いる"},
+      {Phrased("\u2068ラディッシュ三兄弟\u2069"), 70, "ラディッシュ/三兄弟"},
+      {Phrased("\u2068カリフラワー判事\u2069 Lv.1"), 70, "カリフラワー/判事 Lv.1"},
+      {Phrased("\u2068ラディッシュオルガン\u2069"), 70, "ラディッシュオ/ルガン"},
       {"Gain \u2068Radish Bunch\u2069", 120, "Gain/Radish Bunch"},
   };
   for (const auto& [text, width, lines] : cases) {
@@ -69,7 +93,7 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndANameOnlyWhenItAloneIsWide
     }
     EXPECT_EQ(GlyphsPerLine(LayOutText(text, kStyle, {width, 0})), expected) << lines;
   }
-  EXPECT_EQ(StripTags("<color=#FF0000>\u2068ネギ\u2069</color>を残す"), "ネギを残す");
+  EXPECT_EQ(StripTags("<color=#FF0000>\u2068ネ\u2060ギ\u2069</color>を\u2060残す"), "ネギを残す");
 }
 
 TEST_F(TextLayoutTest, SizeCountsEmptyLinesButNoTrailingBlanks) {
