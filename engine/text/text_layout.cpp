@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -82,6 +84,24 @@ std::vector<TextLayout::Glyph> Place(const ShapedText& text, const std::vector<C
   return glyphs;
 }
 
+// A glyph stands for the characters from its own up to the next glyph's; a line ends at its last glyph that
+// is no blank.
+std::vector<std::u32string> LineCharacters(const ShapedText& text, std::u32string_view characters,
+                                           const Block& block) {
+  const size_t glyphCount = block.lines.empty() ? 0 : block.lines.back().end;
+  const auto firstCharacter = [&](size_t glyph) {
+    return glyph < glyphCount ? text.glyph(glyph).character : characters.size();
+  };
+  std::vector<std::u32string> lines;
+  for (const ShapedText::Line& line : block.lines) {
+    size_t ink = line.end;
+    while (ink > line.begin && text.IsBlank(ink - 1)) --ink;
+    const size_t begin = firstCharacter(line.begin);
+    lines.emplace_back(characters.substr(begin, firstCharacter(ink) - begin));
+  }
+  return lines;
+}
+
 // Small glyphs are rasterised at nearly twice their size on screen, which keeps them crisp between pixels.
 // Sizes go in half octaves, so that a text being scaled needs few of them.
 int RasterSize(float emOnScreen) {
@@ -105,13 +125,23 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSiz
   const ShapedText shaped(rich);
   const Block block = Fit(shaped, style, boxSize);
   layout._glyphs = Place(shaped, rich.colors, block, style, boxSize);
+  layout._lines = LineCharacters(shaped, rich.characters, block);
   layout._size = block.size;
   layout._fontSize = block.fontSize;
   layout._outlineEms = style.outlineWidth / style.fontSize;
   layout._outlineColor = style.outlineColor;
-  layout._lineCount = static_cast<int>(block.lines.size());
   layout._fits = block.fits;
   return layout;
+}
+
+std::vector<std::string> TextLayout::lines() const {
+  std::vector<std::string> lines;
+  for (const std::u32string& line : _lines) {
+    const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
+        reinterpret_cast<const UChar32*>(line.data()), static_cast<int32_t>(line.size()));
+    units.toUTF8String(lines.emplace_back());
+  }
+  return lines;
 }
 
 void TextLayout::Draw(DrawList& list, const Affine& transform, Color tint) const {

@@ -50,11 +50,13 @@ class TextLayout {
   Vec2 size() const { return _size; }
   // After shrinking.
   float fontSize() const { return _fontSize; }
-  int lineCount() const { return _lineCount; }
+  int lineCount() const { return static_cast<int>(_lines.size()); }
   // False when the text sticks out of a box that has a size.
   bool fits() const { return _fits; }
   // Blanks have none.
   const std::vector<Glyph>& glyphs() const { return _glyphs; }
+  // The characters of each line as they read, in UTF-8, without the blanks and the break at its end.
+  std::vector<std::string> lines() const;
 
   // `tint` multiplies every colour, the outline's too.
   void Draw(DrawList& list, const Affine& transform, Color tint = kWhite) const;
@@ -63,11 +65,11 @@ class TextLayout {
   friend TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 boxSize);
 
   std::vector<Glyph> _glyphs;
+  std::vector<std::u32string> _lines;
   Vec2 _size{0};
   float _fontSize = 0;
   float _outlineEms = 0;
   Color _outlineColor{0};
-  int _lineCount = 0;
   bool _fits = true;
 };
 

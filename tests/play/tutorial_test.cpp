@@ -13,6 +13,8 @@ using Navigation::FrontScreen;
 using testing::ElementsAre;
 
 constexpr int kStepCount = 21;
+// What the weapon's level gives.
+constexpr int kFirstWeapon = 11004;
 
 class TutorialTest : public BattlePlayTest {
  protected:
@@ -92,6 +94,27 @@ TEST_F(TutorialTest, TheBubbleLeavesTheBattlesPlantTipInSightAtEverySize) {
       Tutorial::FollowStep(play());
     }
     EXPECT_GE(checked, 4);
+  }
+}
+
+// The two Japanese bubbles with a hand-placed break, each at home at the start of its lesson: each part is
+// one line wherever both fit.
+TEST_F(TutorialTest, AJapaneseBubbleBreaksOnlyWhereItsTextDoes) {
+  using Lines = std::vector<std::string>;
+  const Save japanese{{"language", "Japanese"}};
+  Save armed = japanese;
+  armed["DungeonModel"] = fmt::format(R"({{"CurrentId":{},"RewardCount":{{"{}":1}}}})",
+                                      GameConst::EquipDungeonId + 1, GameConst::EquipDungeonId);
+  armed["PropsModel"] = fmt::format(R"({{"PropMap":{{"{}":1}}}})", kFirstWeapon);
+  const std::tuple<int, Save, Lines> bubbles[]{{9, japanese, {"まだまだ来るよ。", "仲間を探しに行こう。"}},
+                                               {12, armed, {"武器を見つけたね！", "物置をのぞいてみよう。"}}};
+  for (const DriverOptions& options : EveryWindowSize()) {
+    for (const auto& [step, save, lines] : bubbles) {
+      SCOPED_TRACE(fmt::format("step {} at {}x{}", step, options.width, options.height));
+      StartAt(step, save, options);
+      play().Until("UIGuide/m_goTip/m_textTip");
+      EXPECT_EQ(Driver::LinesOf("UIGuide/m_goTip/m_textTip"), lines);
+    }
   }
 }
 

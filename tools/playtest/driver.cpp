@@ -65,6 +65,15 @@ Ref<GameObject> FindVisible(std::string_view path) {
   return object;
 }
 
+// In the order of the tree, those that show something.
+std::vector<Ref<Text>> ShownTexts(std::string_view path) {
+  std::vector<Ref<Text>> shown;
+  for (const Ref<Text>& text : FindVisible(path)->GetComponentsInChildren<Text>()) {
+    if (!text->text().empty() && Ui::IsVisible(text->gameObject())) shown.push_back(text);
+  }
+  return shown;
+}
+
 }  // namespace
 
 struct Driver::Display {
@@ -183,12 +192,16 @@ Vec2 Driver::CentreOf(std::string_view path) { return CentreOf(FindVisible(path)
 
 std::string Driver::TextOf(std::string_view path) {
   std::string line;
-  for (const Ref<Text>& text : FindVisible(path)->GetComponentsInChildren<Text>()) {
-    if (text->text().empty() || !Ui::IsVisible(text->gameObject())) continue;
-    line += (line.empty() ? "" : " ") + StripTags(text->text());
-  }
+  for (const Ref<Text>& text : ShownTexts(path)) line += (line.empty() ? "" : " ") + StripTags(text->text());
   std::ranges::replace(line, '\n', ' ');
   return line;
+}
+
+std::vector<std::string> Driver::LinesOf(std::string_view path) {
+  std::vector<std::string> lines;
+  for (const Ref<Text>& text : ShownTexts(path))
+    std::ranges::move(text->layout().lines(), std::back_inserter(lines));
+  return lines;
 }
 
 std::vector<std::string> Driver::Screens() {

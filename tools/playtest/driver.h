@@ -53,6 +53,8 @@ class Driver {
   static Vec2 CentreOf(std::string_view path);
   // The visible texts at and under `path`, without their tags, on one line.
   static std::string TextOf(std::string_view path);
+  // The lines of those texts as they are laid out, at the size they are drawn, one for each line on screen.
+  static std::vector<std::string> LinesOf(std::string_view path);
   // From the bottom up.
   static std::vector<std::string> Screens();
 

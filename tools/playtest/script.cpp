@@ -40,6 +40,10 @@ void Tap(const Call& call) {
 
 void PrintScreens(const Call& call) { call.out << fmt::format("{}\n", fmt::join(Driver::Screens(), " ")); }
 
+void PrintLines(const Call& call) {
+  for (const std::string& line : Driver::LinesOf(call.words[0])) call.out << line << '\n';
+}
+
 void PlayCampaign(const Call& call) {
   Campaign::Ambition ambition;
   if (!call.words.empty()) ambition.levels = ParseInt(call.words[0]);
@@ -57,6 +61,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"tap PATH | tap X Y", 1, 2, Tap},
     {"drag PATH PATH", 2, 2, [](const Call& call) { call.driver.Drag(call.words[0], call.words[1]); }},
     {"text PATH", 1, 1, [](const Call& call) { call.out << Driver::TextOf(call.words[0]) << '\n'; }},
+    {"lines PATH", 1, 1, PrintLines},
     {"screens", 0, 0, PrintScreens},
     {"shot FILE.png", 1, 1, [](const Call& call) { call.driver.Shot(call.words[0]); }},
     {"monkey COUNT", 1, 1, [](const Call& call) { RunMonkey(call.driver, ParseInt(call.words[0])); }},

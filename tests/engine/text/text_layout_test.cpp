@@ -103,6 +103,33 @@ TEST_F(TextLayoutTest, SizeCountsEmptyLinesButNoTrailingBlanks) {
   EXPECT_FALSE(unwrapped.fits());
 }
 
+// The characters that the reader sees on each line: no tags, marks of names, breaks or blanks at its end.
+TEST_F(TextLayoutTest, TellsTheCharactersOfEachLine) {
+  using Lines = std::vector<std::string>;
+  const std::tuple<const char*, Vec2, Lines> cases[]{
+      {"ab cd ef", {50, 0}, {"ab cd", "ef"}},
+      {"abcde   f", {50, 0}, {"abcde", "f"}},
+      {"abcdefg", {50, 0}, {"abcde", "fg"}},
+      {"a\nb\r\n\nc  ", {}, {"a", "b", "", "c"}},
+      {"<color=#FF0000>\u2068ネギ\u2069</color>を残す", {}, {"ネギを残す"}},
+      {"<30s", {}, {"<30s"}},
+      {"", {}, {}},
+  };
+  for (const auto& [text, box, lines] : cases)
+    EXPECT_EQ(LayOutText(text, kStyle, box).lines(), lines) << text;
+
+  // Shrunk, it is told at the size that it is drawn.
+  const TextLayout shrunk = LayOutText("ab cd", {.fontSize = 20, .shrinkToFit = true}, {40, 20});
+  EXPECT_EQ(std::tuple(shrunk.fontSize(), shrunk.lines()), std::tuple(16.0F, Lines{"ab cd"}));
+  EXPECT_EQ(LayOutText("ab cd", kStyle, {40, 20}).lines(), (Lines{"ab", "cd"}));
+
+  // A glyph may stand for several characters: here one is the e and its accent.
+  PutMainFont();
+  const TextLayout joined = LayOutText("cafe\u0301 ok", kStyle, {});
+  EXPECT_EQ(joined.glyphs().size(), 6U);
+  EXPECT_EQ(joined.lines(), Lines{"cafe\u0301 ok"});
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
   const auto penOf = [](HorizontalAlign horizontal, VerticalAlign vertical) {
     const TextStyle style{.fontSize = 20, .horizontal = horizontal, .vertical = vertical};
