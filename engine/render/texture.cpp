@@ -2,6 +2,12 @@
 
 #include "engine/base/log.h"
 
+// The renderer counts a copy's mipmaps and rows from the sides, so each must hold a pixel at least.
+Texture::Texture(int width, int height, Decoder decoder)
+    : _width(width), _height(height), _decoder(std::move(decoder)) {
+  if (width < 1 || height < 1) Fail("a picture of {} x {} has no pixels to draw", width, height);
+}
+
 Texture::Texture(int width, int height, const std::function<Pixels()>& make)
     : Texture(width, height, [make](const Take& take) {
         Pixels pixels = make();

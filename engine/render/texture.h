@@ -43,13 +43,13 @@ class Texture {
   // held whole. It fails on a picture that turns out damaged, which may be once every byte is handed on.
   using Decoder = std::function<void(const Take& take)>;
 
-  // A picture, drawn with mipmaps. Leave 8 clear pixels between the sprites of an atlas.
-  Texture(int width, int height, Decoder decoder)
-      : _width(width), _height(height), _decoder(std::move(decoder)) {}
+  // A picture, drawn with mipmaps. Leave 8 clear pixels between the sprites of an atlas. Each kind fails
+  // for a side of less than a pixel.
+  Texture(int width, int height, Decoder decoder);
   // One that is made whole at once.
   Texture(int width, int height, const std::function<Pixels()>& make);
   // A clear mask of one byte of coverage to the pixel, drawn as white and filled in by Paint.
-  Texture(int width, int height) : _width(width), _height(height) {}
+  Texture(int width, int height) : Texture(width, height, Decoder()) {}
 
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

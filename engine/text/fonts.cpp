@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view kMainFont = "font";
+// The rating stars, in the weight that they keep in every language.
+constexpr std::string_view kStarsFont = "font_stars";
 constexpr std::string_view kFacePrefix = "font_";
 constexpr std::array<std::string_view, 4> kFaces{"font_Chinese", "font_Chinese_tw", "font_Korean",
                                                  "font_Japanese"};
@@ -37,7 +39,9 @@ const Font* IfItHas(std::string_view name, char32_t character) {
 std::shared_ptr<const Font> Fonts::Current() { return Load(kMainFont); }
 
 const Font* Fonts::For(char32_t character) {
-  if (const Font* font = IfItHas(kMainFont, character)) return font;
+  for (const std::string_view font : {kMainFont, kStarsFont}) {
+    if (const Font* found = IfItHas(font, character)) return found;
+  }
   for (const bool own : {true, false}) {
     for (const std::string_view face : kFaces) {
       if ((face.substr(kFacePrefix.size()) == Localization::language()) != own) continue;

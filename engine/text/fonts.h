@@ -10,8 +10,8 @@ namespace Fonts {
 // The main font, "font". Null in a run that has none.
 std::shared_ptr<const Font> Current();
 
-// The first font that has the character: the main one, the current language's own CJK face, then the other
-// languages' faces. Null when none has.
+// The first font that has the character: the main one, the stars' face, the current language's own CJK face,
+// then the other languages' faces. Null when none has.
 const Font* For(char32_t character);
 inline bool HasGlyph(char32_t character) { return For(character) != nullptr; }
 

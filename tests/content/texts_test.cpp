@@ -8,6 +8,7 @@
 #include "client/util/static_string_helper.h"
 #include "engine/assets/package.h"
 #include "engine/assets/text_asset.h"
+#include "engine/device/files.h"
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
@@ -254,6 +255,28 @@ TEST_F(Faces, DrawEveryScriptAtTheWeightOfTheMainFont) {
     return darkness / std::ssize(rows);
   };
   EXPECT_NEAR(darknessOf({1, 2, 3, 4}) / darknessOf({0, 5, 6, 7}), 1, 0.3);
+}
+
+// What the font draws for the character.
+GlyphImage GlyphOf(const Font& font, char32_t character) {
+  constexpr int kEmPixels = 64;
+  std::vector<ShapedGlyph> glyphs;
+  font.Shape(std::u32string(1, character), 0, 1, glyphs);
+  return font.Rasterize(glyphs.at(0).index, kEmPixels);
+}
+
+// The main font has no stars. The regular CJK weight would draw the hollow one's outline 15% thinner than the
+// bold one does.
+TEST_F(Faces, DrawTheRatingStarsInTheBoldCjkWeightInEveryLanguage) {
+  const Font bold(Files::Read("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"));
+  for (const std::string_view language : Localization::kLanguages) {
+    Localization::SetLanguage(language);
+    for (const char32_t star : {U'★', U'☆'}) {
+      const Font* font = Fonts::For(star);
+      ASSERT_NE(font, nullptr);
+      EXPECT_TRUE(GlyphOf(*font, star).coverage == GlyphOf(bold, star).coverage) << language;
+    }
+  }
 }
 
 using Untranslated = ShippedContent;

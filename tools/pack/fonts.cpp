@@ -21,6 +21,11 @@ constexpr const char* kMainFile = "/usr/share/fonts/truetype/comfortaa/Comfortaa
 // CJK glyph has many more strokes to the em.
 constexpr const char* kCjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr char32_t kEndOfLatin1 = 0x100;
+// The rating stars keep the bold CJK weight in every language, beside Comfortaa Bold: the regular one draws
+// the hollow star's outline 15% thinner. Every face of the collection has the same two.
+constexpr const char* kStarsFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr std::string_view kStarsFont = "font_stars";
+const std::set<uint32_t> kStars{U'★', U'☆'};
 
 struct CjkFace {
   std::string_view language;
@@ -65,12 +70,20 @@ void AddCjkJob(const CjkFace& face, const std::string& text, Build& build) {
   });
 }
 
+void AddStarsJob(Build& build) {
+  build.Make(kStarsFile, fmt::format("{} {}", kStarsFont, Files::Size(kStarsFile).value_or(0)),
+             [](Products& products) {
+               products.AddAsset(std::string(kStarsFont), Font::kKind, Subset(kStarsFile, 0, kStars));
+             });
+}
+
 }  // namespace
 
 void AddFontJobs(const Translations& translations, std::string_view literals, Build& build) {
   // The main font is small enough to ship whole.
   build.Make(kMainFile, std::to_string(Files::Size(kMainFile).value_or(0)),
              [](Products& products) { products.AddAsset("font", Font::kKind, Files::Read(kMainFile)); });
+  AddStarsJob(build);
 
   // A language with no face of its own may fall back on any, so each gets that language's characters.
   std::string common(literals);

@@ -247,6 +247,21 @@ TEST_F(RendererTest, APictureThatIsNotDecodedWholeShowsClearAtEveryMipmapAndIsRe
   }
 }
 
+// A side of no pixels would have the store count no mipmaps, and divide by a width of none: such a picture
+// is refused before anything can draw it.
+TEST_F(RendererTest, APictureOrMaskWithASideOfNoPixelsIsRefused) {
+  for (const glm::ivec2 size : {glm::ivec2(0, kSide), glm::ivec2(kSide, 0), glm::ivec2(-1, kSide)}) {
+    const auto draw = [&] {
+      const Texture empty(size.x, size.y, [] { return Pixels(); });
+      list.Clear();
+      Fill({&empty});
+      renderer.Draw(list);
+    };
+    EXPECT_THAT(draw, FailsNaming(fmt::format("a picture of {} x {}", size.x, size.y)));
+  }
+  EXPECT_THAT([] { const Texture mask(kSide, 0); }, FailsNaming("a picture of 8 x 0"));
+}
+
 // Art has two texels to the unit. At 1334 x 750 a pixel is a unit, and at 2400 x 1080 1.44 of them.
 TEST(TextureStoreTest, APictureNeedsNoMipmapFinerThanItsPixelsCanShow) {
   struct Case {
