@@ -52,7 +52,7 @@ local clauses = {
   AttributeDerate: t('has a very thick skin', '皮特别厚', '皮特別厚', '껍질이 아주 두꺼움', '皮がとても厚い', 'có lớp vỏ rất dày', 'имеет очень толстую кожуру', 'tiene la piel muy dura'),
   Unmatched: t('cannot be hurt for {1}s each time it loses {0}% of its health', '每损失{0}%生命便无敌{1}秒', '每損失{0}%生命便無敵{1}秒', '체력 {0}%를 잃을 때마다 {1}초 무적', '体力が{0}%減るごとに{1}秒無敵', 'bất tử {1} giây mỗi khi mất {0}% máu', 'теряя каждые {0}% здоровья, на {1} с получает неуязвимость', 'es invulnerable {1} s cada vez que pierde un {0}% de vida'),
   Call: t('calls for help', '会呼叫援兵', '會呼叫援兵', '지원군을 부름', '仲間を呼ぶ', 'gọi viện binh', 'зовёт подмогу', 'pide refuerzos'),
-  Sows: t('plants a Chit where a shot lands on an empty cell', '落在空格上会长出小薯芽', '落在空格上會長出小薯芽', '빈칸에 떨어지면 아기 감자가 자람', '空きマスに落ちると\u2068こイモ\u2069が生える', 'rơi vào ô trống sẽ mọc Khoai Bi', 'на пустой клетке из снаряда вырастает Клубенёк', 'si acierta en una casilla vacía brota una Patatita'),
+  Sows: t('plants a Chit where a shot lands on an empty cell', '落在空格上会长出小薯芽', '落在空格上會長出小薯芽', '빈칸에 떨어지면 아기 감자가 자람', '空きマスに落ちると⁨こイモ⁩が生える', 'rơi vào ô trống sẽ mọc Khoai Bi', 'на пустой клетке из снаряда вырастает Клубенёк', 'si acierta en una casilla vacía brota una Patatita'),
   ShielDdestroyEffect: t('turns nasty when its shield breaks', '护盾破碎后会发狂', '護盾破碎後會發狂', '방패가 깨지면 사나워짐', '盾が壊れると暴れだす', 'nổi khùng khi vỡ khiên', 'звереет, лишившись щита', 'se enfurece al perder el escudo'),
   RaceDerate: t('is proof against blasts', '不受爆炸伤害', '不受爆炸傷害', '폭발 면역', '爆発を受けない', 'miễn nhiễm vụ nổ', 'не боится взрывов', 'es inmune a las explosiones'),
   // The game would list the sizes with capitals and a bare comma, so these two name them in words of their own.

@@ -136,7 +136,7 @@ languages.asNames(languages.byEnglish([
     '会把稻草娃娃直接叉进你的菜地，备好武器。',
     '會把稻草娃娃直接叉進你的菜園，備好武器。',
     '짚 인형을 밭 한가운데로 던져요. 무기를 준비해 두세요.',
-    '\u2068わらんぼ\u2069を畑の奥へ放り込んでくる。武器を構えておこう。',
+    '⁨わらんぼ⁩を畑の奥へ放り込んでくる。武器を構えておこう。',
     'Hất Búp Bê Rơm vào thẳng luống rau. Hãy thủ sẵn vũ khí.',
     'Забрасывает Соломенную куклу прямо на грядки. Держите оружие наготове.',
     'Lanza una Muñeca de Paja en pleno bancal. Ten el arma a punto.',
