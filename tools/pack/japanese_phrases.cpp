@@ -159,12 +159,18 @@ bool IsSetPhrase(const std::vector<const Morpheme*>& phrase, const Morpheme& wor
 bool StartsPhrase(const std::vector<const Morpheme*>& phrase, const Morpheme& word) {
   if (phrase.empty()) return true;
   const Morpheme& before = *phrase.back();
-  if (before.Is("接頭詞") || before.Is("記号", "括弧開")) return false;
+  // A prefix, a word such as この or 同じ that only qualifies the noun after it, and an opening bracket lean
+  // on what follows.
+  if (before.Is("接頭詞") || before.Is("連体詞") || before.Is("記号", "括弧開")) return false;
   if (word.Is("記号")) return word.detail() == "括弧開";
   if (!IsContentWord(word)) return false;
-  // A compound noun, a noun made a verb by する or できる, and a compound verb are one word.
+  // A compound noun, a noun made a verb by する or できる, an adjective made one by する or なる, and a
+  // compound verb are one word.
   if (word.Is("名詞") && before.Is("名詞")) return false;
   if (word.Is("動詞") && before.Is("名詞") && (word.lemma() == "する" || word.lemma() == "できる"))
+    return false;
+  if (word.Is("動詞") && before.Is("形容詞") && before.conjugation().starts_with("連用") &&
+      (word.lemma() == "する" || word.lemma() == "なる"))
     return false;
   if (word.Is("動詞") && before.Is("動詞") && before.conjugation().starts_with("連用")) return false;
   return !IsSetPhrase(phrase, word);
