@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/log.h"
+#include "engine/text/rich_text.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ std::string FormatTexts(std::string_view format, std::span<const std::string> va
       length = close + 1;
       const size_t index = TryParse<size_t>(rest.substr(1, close - 1)).value_or(values.size());
       if (index >= values.size())
-        Log::Error(fmt::format("no value for {} in \"{}\"", rest.substr(0, length), format));
+        Log::Error(
+            fmt::format("no value for {} in \"{}\"", rest.substr(0, length), WithoutPhraseMarks(format)));
       text += index < values.size() ? values[index] : rest.substr(0, length);
     } else {
       text += rest.front();

@@ -42,8 +42,12 @@ using Break = ShapedText::Break;
 
 // Every language takes the standard rules, which their locales leave as they are. Japanese phrases come
 // marked in the text.
-icu::BreakIterator& LineBreaker() {
-  auto& breaker = RunLocal<std::unique_ptr<icu::BreakIterator>>();
+struct LineBreaker {
+  std::unique_ptr<icu::BreakIterator> iterator;
+};
+
+icu::BreakIterator& TheLineBreaker() {
+  std::unique_ptr<icu::BreakIterator>& breaker = RunLocal<LineBreaker>().iterator;
   if (breaker) return *breaker;
   UErrorCode status = U_ZERO_ERROR;
   breaker.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
@@ -51,8 +55,8 @@ icu::BreakIterator& LineBreaker() {
   return *breaker;
 }
 
-// A line must end only after a hard break. The breaker's rule status is no guide: a dictionary may give
-// boundaries before a hard break the status of the break that ends their range.
+// A line ends of itself only after a character that must end one. The breaker's rule status would not do:
+// with a dictionary, as some locales break, the boundaries before a hard break take that break's status.
 bool EndsLine(char32_t character) {
   switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
     case U_LB_MANDATORY_BREAK:
@@ -63,11 +67,11 @@ bool EndsLine(char32_t character) {
   }
 }
 
-std::vector<Break> BreaksOfTheLanguage(std::u32string_view text) {
+std::vector<Break> StandardBreaks(std::u32string_view text) {
   std::vector<Break> breaks(text.size(), Break::Never);
   const icu::UnicodeString units = icu::UnicodeString::fromUTF32(
       reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
-  icu::BreakIterator& breaker = LineBreaker();
+  icu::BreakIterator& breaker = TheLineBreaker();
   breaker.setText(units);
   size_t character = 0;
   for (int32_t unit = 0, end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
@@ -98,7 +102,7 @@ bool ChangesScript(std::u32string_view text, size_t at) {
 
 std::vector<Break> FindBreaks(const RichText& text) {
   const std::u32string_view characters = text.characters;
-  std::vector<Break> breaks = BreaksOfTheLanguage(characters);
+  std::vector<Break> breaks = StandardBreaks(characters);
   for (size_t i = 1; i < characters.size(); ++i) {
     Break& between = breaks[i - 1];
     // The standard lets Korean break between any two syllables, but its readers expect whole words.

@@ -142,7 +142,7 @@ TEST_P(Texts, HaveThePlaceholdersOfTheEnglishOnesAndCanBeDrawn) {
   }
 }
 
-// The standard rules make a dictionary's boundaries before a hand-placed break as hard as the break itself.
+// However wide its box, a text starts a new line only after a break written into it.
 TEST_P(Texts, BreakALineOfThemselvesOnlyWhereOneIsHandPlaced) {
   for (const auto& [term, text] : TextsOf(GetParam())) {
     const RichText rich = ParseRichText(text, kWhite);

@@ -12,8 +12,9 @@
 namespace Pack {
 namespace {
 
-// Debian's IPA dictionary, in UTF-8. The rules below read its parts of speech.
-constexpr const char* kDictionary = "-d /var/lib/mecab/dic/ipadic-utf8";
+// Debian's IPA dictionary, in UTF-8, and no settings of the user's, which could add a dictionary of their
+// own. The rules below read its parts of speech.
+constexpr const char* kAnalyser = "-r /dev/null -d /var/lib/mecab/dic/ipadic-utf8";
 
 // What the analyser reads in place of a placeholder, which is mostly a number, and of a name.
 constexpr std::string_view kNumberStandIn = "1";
@@ -51,7 +52,8 @@ size_t NameLength(std::string_view text) {
 }
 
 bool IsBlank(std::string_view character) {
-  return character == " " || character == "\n" || character == "\t" || character == "\u3000";
+  return character == " " || character == "\n" || character == "\r" || character == "\t" ||
+         character == "\u3000";
 }
 
 Unit NextUnit(std::string_view text) {
@@ -85,7 +87,7 @@ std::vector<Unit> UnitsOf(std::string_view text, std::string& reading) {
 // A word as the analyser finds it, with its part of speech and the finer classes under it.
 struct Morpheme {
   size_t at = 0;
-  std::string_view surface;
+  std::string surface;
   std::vector<std::string> features;
 
   const std::string& feature(size_t index) const {
@@ -115,8 +117,8 @@ std::vector<std::string> Split(const char* csv) {
 
 MeCab::Model& Analyser() {
   static const std::unique_ptr<MeCab::Model> model = [] {
-    std::unique_ptr<MeCab::Model> made(MeCab::createModel(kDictionary));
-    if (!made) Fail("no Japanese analyser ({}): {}", kDictionary, MeCab::getLastError());
+    std::unique_ptr<MeCab::Model> made(MeCab::createModel(kAnalyser));
+    if (!made) Fail("no Japanese analyser ({}): {}", kAnalyser, MeCab::getLastError());
     return made;
   }();
   return *model;
@@ -126,13 +128,15 @@ std::vector<Morpheme> Analyse(const std::string& reading) {
   MeCab::Model& model = Analyser();
   const std::unique_ptr<MeCab::Tagger> tagger(model.createTagger());
   const std::unique_ptr<MeCab::Lattice> lattice(model.createLattice());
+  if (!tagger || !lattice) Fail("the Japanese analyser cannot start: {}", MeCab::getLastError());
   lattice->set_sentence(reading.c_str());
-  if (!tagger->parse(lattice.get())) Fail("the Japanese analyser failed on '{}'", reading);
+  if (!tagger->parse(lattice.get()))
+    Fail("the Japanese analyser failed on '{}': {}", reading, lattice->what());
   std::vector<Morpheme> morphemes;
   for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
     if (node->stat != MECAB_NOR_NODE && node->stat != MECAB_UNK_NODE) continue;
     morphemes.push_back({static_cast<size_t>(node->surface - lattice->sentence()),
-                         std::string_view(node->surface, node->length), Split(node->feature)});
+                         std::string(node->surface, node->length), Split(node->feature)});
   }
   return morphemes;
 }
@@ -149,8 +153,8 @@ bool IsOneCharacter(std::string_view surface) {
   return !surface.empty() && Utf8Length(surface[0]) == surface.size();
 }
 
-// A noun of one character with に leans on the verb after it, as in 手に入れる, 気に入る and 役に立つ, which
-// read as one word.
+// A noun of one character with に leans on the verb after it, as in 手に入れる, 気にする, 目にする and
+// 手に取る, which read as one word but which the dictionary parts.
 bool IsSetPhrase(const std::vector<const Morpheme*>& phrase, const Morpheme& word) {
   return phrase.size() == 2 && phrase[0]->Is("名詞", "一般") && IsOneCharacter(phrase[0]->surface) &&
          phrase[1]->Is("助詞", "格助詞") && phrase[1]->surface == "に" && word.Is("動詞", "自立");

@@ -251,13 +251,8 @@ TEST_F(RendererTest, APictureThatIsNotDecodedWholeShowsClearAtEveryMipmapAndIsRe
 // is refused before anything can draw it.
 TEST_F(RendererTest, APictureOrMaskWithASideOfNoPixelsIsRefused) {
   for (const glm::ivec2 size : {glm::ivec2(0, kSide), glm::ivec2(kSide, 0), glm::ivec2(-1, kSide)}) {
-    const auto draw = [&] {
-      const Texture empty(size.x, size.y, [] { return Pixels(); });
-      list.Clear();
-      Fill({&empty});
-      renderer.Draw(list);
-    };
-    EXPECT_THAT(draw, FailsNaming(fmt::format("a picture of {} x {}", size.x, size.y)));
+    const auto make = [&] { const Texture empty(size.x, size.y, [] { return Pixels(); }); };
+    EXPECT_THAT(make, FailsNaming(fmt::format("a picture of {} x {}", size.x, size.y)));
   }
   EXPECT_THAT([] { const Texture mask(kSide, 0); }, FailsNaming("a picture of 8 x 0"));
 }

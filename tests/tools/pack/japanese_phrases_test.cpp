@@ -14,8 +14,9 @@ size_t Utf8Length(char lead) {
 // The length of the piece that the text starts with, which a phrase never parts: a placeholder, a name or
 // one character.
 size_t PieceLength(std::string_view text) {
-  if (text.starts_with('{')) return text.find('}') + 1;
-  if (text.starts_with(kNameOpens)) return text.find(kNameCloses) + kNameCloses.size();
+  if (text.starts_with('{') && text.find('}') != std::string_view::npos) return text.find('}') + 1;
+  if (text.starts_with(kNameOpens) && text.find(kNameCloses) != std::string_view::npos)
+    return text.find(kNameCloses) + kNameCloses.size();
   return Utf8Length(text[0]);
 }
 
